@@ -38,6 +38,9 @@ NOT_ADMITTED_PO = {"err", "sfx", "pfx", "sign", "ponc"}
 # Classes of a root that may be an abbreviation (janv, étym, litt, av, vs).
 ABBREVIATION_PO = {"nom", "adv", "prep", "mg"}
 VOWELS = set("aeiouyàâäéèêëîïôöùûüÿœæ")
+# The reviewed list of words that are no French word although the rules admit them.
+NOT_ADMITTED_FILE = HERE / "not_admitted.txt"
+NOT_ADMITTED_REASONS = ("fragment", "symbol", "abbreviation", "name")
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
 
@@ -172,6 +175,52 @@ def admit_known_fragments(words, roots, littre_keys, thes_words, log):
                 littre.sound(s) in sounds for s in info.surfaces):
             admit(w, "the sound of an admitted fragment")
     log("locution fragments and symbols admitted: %s" % dict(sorted(moved.items())))
+
+
+def read_not_admitted(path):
+    """The reviewed list of words that are no French word although the rules
+    admit them (fragments of foreign phrases, function symbols, abbreviations):
+    {word: reason}.  Each line is "WORD reason note"; "#" starts a comment.
+    Raises ValueError on any other line and on a word listed twice."""
+    path = Path(path)
+    listed = {}
+    for n, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        parts = line.split(None, 2)
+        if (len(parts) < 3 or not re.fullmatch(r"[A-Z]{2,15}", parts[0])
+                or parts[1] not in NOT_ADMITTED_REASONS):
+            raise ValueError("%s line %d: not a word, a reason (%s) and a note: %r"
+                             % (path.name, n, ", ".join(NOT_ADMITTED_REASONS), line))
+        if parts[0] in listed:
+            raise ValueError("%s line %d: %s listed twice" % (path.name, n, parts[0]))
+        listed[parts[0]] = parts[1]
+    return listed
+
+
+def mark_not_admitted(words, values, listed):
+    """Marks the listed words NOT in their definition values (their class and
+    definition stay).  Returns the problems of the list: a word that is not
+    in the dictionary list, a word that the rules do not admit anyway (a
+    stale line), and a form whose lemmas are all listed but that is not."""
+    problems = []
+    for w in sorted(listed):
+        info = words.get(w)
+        if info is None or w not in values:
+            problems.append("%s is listed as not admitted but is no word of DICO" % w)
+        elif not info.admitted:
+            problems.append("%s is listed as not admitted but the rules already mark it NOT" % w)
+        else:
+            info.admitted = False
+            v = values[w]
+            values[w] = "= NOT£§" if v == "= x§EXISTE" else "= NOT" + v[2:]
+    for w, info in sorted(words.items()):
+        if (info.admitted and not info.is_lemma and info.lemmas
+                and all(lw in listed for lw in info.lemmas)):
+            problems.append("%s, a form of %s, is not listed as not admitted"
+                            % (w, ", ".join(sorted(info.lemmas))))
+    return problems
 
 
 def root_codes(root):
@@ -673,6 +722,15 @@ def main(argv=None):
     dico = sorted(words)
     ana = sorted((w for w in dico if len(w) <= 12), key=lambda w: (len(w), w))
     values, kind = build_definitions(words, dico, littre_index, syn_by_key, log)
+    listed = read_not_admitted(NOT_ADMITTED_FILE)
+    problems = mark_not_admitted(words, values, listed)
+    for p in problems:
+        log("NOT ADMITTED LIST: " + p)
+    if problems:
+        log("stopped: %s needs review, nothing written" % NOT_ADMITTED_FILE.name)
+        return 1
+    log("not admitted by %s: %d words %s" % (NOT_ADMITTED_FILE.name, len(listed),
+                                              dict(sorted(Counter(listed.values()).items()))))
     own_lengths = [len(w) for w in dico if kind[w] in ("littre", "synonyms", "lemma text")]
     long_max_def = max(own_lengths) if own_lengths else 0
 

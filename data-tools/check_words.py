@@ -157,6 +157,12 @@ def check_definitions(repo, dico, problems):
                                     % (n, t.group(1)))
         else:
             stats["own"] += 1
+    # The words of the reviewed list are marked NOT.
+    from build_words import NOT_ADMITTED_FILE, read_not_admitted
+    for w in read_not_admitted(NOT_ADMITTED_FILE):
+        value = lines[position[w]].split(" ", 1)[1] if w in position else ""
+        if not value.startswith("= NOT£"):
+            problems.append("definitions: %s of %s is not marked NOT" % (w, NOT_ADMITTED_FILE.name))
     return stats
 
 

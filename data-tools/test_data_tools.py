@@ -534,6 +534,49 @@ class ScrabbleWordsTest(unittest.TestCase):
         self.assertEqual(admitted, ["KO", "PERPETE", "PERPETTE", "TIRELARIGOT"])
         self.assertEqual(words["KO"].codes, {"adv"})
 
+    def test_reviewed_list_of_words_not_admitted(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "list.txt"
+            path.write_text("# comment\n\nGOOD  fragment  English: feel good\n"
+                            "UNIV abbreviation université\nUNIVS abbreviation plural\n",
+                            encoding="utf-8")
+            listed = build_words.read_not_admitted(path)
+            self.assertEqual(listed, {"GOOD": "fragment", "UNIV": "abbreviation",
+                                      "UNIVS": "abbreviation"})
+            for bad in ["GOOD fragment", "GOOD english feel good", "good fragment feel good",
+                        "GOOD fragment a\nGOOD symbol b"]:
+                with self.subTest(line=bad):
+                    path.write_text(bad + "\n", encoding="utf-8")
+                    with self.assertRaises(ValueError):
+                        build_words.read_not_admitted(path)
+
+        def word(admitted=True, lemma=None):
+            info = build_words.WordInfo()
+            info.admitted, info.is_lemma = admitted, lemma is None
+            if lemma:
+                info.lemmas[lemma] = 1
+            return info
+        words = {"GOOD": word(), "HAJJ": word(), "SIN": word(admitted=False), "UNIV": word(),
+                 "UNIVS": word(lemma="UNIV")}
+        values = {"GOOD": "= £adj§", "HAJJ": "= £n§", "SIN": "= NOT£n§", "UNIV": "= x§EXISTE",
+                  "UNIVS": "= £n§Voir UNIV."}
+        problems = build_words.mark_not_admitted(
+            words, values, {"GOOD": "fragment", "UNIV": "abbreviation", "UNIVS": "abbreviation"})
+        self.assertEqual(problems, [])
+        self.assertEqual(values, {"GOOD": "= NOT£adj§", "HAJJ": "= £n§", "SIN": "= NOT£n§",
+                                  "UNIV": "= NOT£§", "UNIVS": "= NOT£n§Voir UNIV."})
+        self.assertFalse(words["GOOD"].admitted)
+        self.assertTrue(words["HAJJ"].admitted)
+        # A word outside the list, one that the rules do not admit, a form left out.
+        problems = build_words.mark_not_admitted(
+            {"SIN": word(admitted=False), "IPSE": word(), "IPSES": word(lemma="IPSE")},
+            {"SIN": "= NOT£n§", "IPSE": "= £n§", "IPSES": "= £n§"},
+            {"SINH": "symbol", "SIN": "symbol", "IPSE": "fragment"})
+        self.assertEqual(problems, [
+            "SIN is listed as not admitted but the rules already mark it NOT",
+            "SINH is listed as not admitted but is no word of DICO",
+            "IPSES, a form of IPSE, is not listed as not admitted"])
+
     def test_forms_that_are_not_words(self):
         for text, expected in [("xixᵉ", None), ("iiᵉ", None), ("1ᵉʳ", None), ("xix", "XIX"),
                                ("œuvre", "OEUVRE")]:

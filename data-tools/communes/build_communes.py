@@ -315,14 +315,22 @@ def coordinates(insee, name, places, arrondissements, former=()):
         p = choose_place(cand, name)
         return p[2], p[3]
     # A municipal arrondissement: GeoNames files it under its city's code,
-    # named "<city> NN".
+    # named "<city> NN" (Lyon, Marseille); without such a place (Paris, whose
+    # arrondissements GeoNames does not list), it takes the city's own place,
+    # the one of the city's code named as the city.
     arr = arrondissements.get(insee)
     if arr:
         parent, number = arr
-        for p in sorted(places.get(parent, [])):
+        city_places = sorted(places.get(parent, []))
+        for p in city_places:
             m = re.match(r"^(.*) (\d{2})$", p[1])
             if m and int(m.group(2)) == number:
                 return p[2], p[3]
+        m = ARR_NAME.match(name)
+        city = [p for p in city_places if m and routing_name(p[1]) == routing_name(m.group(1))]
+        if city:
+            p = choose_place(city, m.group(1))
+            return p[2], p[3]
     return NONE, NONE
 
 

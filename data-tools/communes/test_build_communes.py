@@ -90,10 +90,21 @@ class Places(unittest.TestCase):
         self.assertEqual(places["97616"][0][2:4], ("1.5", "2.5"))
 
     def test_arrondissement_by_number(self):
-        places = {"69123": [(5, "Lyon", "45.7", "4.8", 500000), (6, "Lyon 03", "45.76", "4.85", 100000)]}
-        arr = {"69383": ("69123", 3), "69384": ("69123", 4)}
-        self.assertEqual(b.coordinates("69383", "Lyon 3e Arrondissement", places, arr), ("45.76", "4.85"))
-        self.assertEqual(b.coordinates("69384", "Lyon 4e Arrondissement", places, arr), (".", "."))
+        places = {"69123": [(5, "Lyon", "45.7", "4.8", 500000), (6, "Lyon 03", "45.76", "4.85", 100000)],
+                  "75056": [(2988507, "Paris", "48.85341", "2.3488", 2138551)],
+                  "13055": [(7, "Marseille 01", "43.29", "5.38", 40000)],
+                  "75120": [(8, "Belleville", "48.87", "2.38", 500)]}
+        arr = {"69383": ("69123", 3), "69384": ("69123", 4), "75101": ("75056", 1), "75116": ("75056", 16),
+               "75120": ("75056", 20), "13202": ("13055", 2)}
+        for insee, name, expected in [
+                ("69383", "Lyon 3e Arrondissement", ("45.76", "4.85")),       # "<city> NN"
+                ("69384", "Lyon 4e Arrondissement", ("45.7", "4.8")),         # none: the city's
+                ("75101", "Paris 1er Arrondissement", ("48.85341", "2.3488")),
+                ("75116", "Paris 16e Arrondissement", ("48.85341", "2.3488")),
+                ("75120", "Paris 20e Arrondissement", ("48.87", "2.38")),     # a place of its own
+                ("13202", "Marseille 2e Arrondissement", (".", "."))]:       # no place of the city
+            with self.subTest(insee=insee):
+                self.assertEqual(b.coordinates(insee, name, places, arr), expected)
 
     def test_through_former_codes(self):
         places = {"14011": [(1, "Saint-Germain-d'Ectot", "49.1", "-0.7", 300)],

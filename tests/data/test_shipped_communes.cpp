@@ -174,12 +174,43 @@ private slots:
             QVERIFY2(!parCle_.contains(insee + u' ' + postal), qPrintable(insee + u' ' + postal));
     }
 
+    // Every municipal arrondissement has coordinates inside its city's bounding box: its own place,
+    // or its city's (Paris).
+    void arrondissementsLieInTheirCity_data()
+    {
+        QTest::addColumn<int>("first");  // INSEE code of the 1st arrondissement
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QRectF>("box");  // longitude as x, latitude as y
+        QTest::newRow("Paris") << 75101 << 20 << QRectF(QPointF(2.224, 48.815), QPointF(2.470, 48.903));
+        QTest::newRow("Lyon") << 69381 << 9 << QRectF(QPointF(4.771, 45.707), QPointF(4.899, 45.809));
+        QTest::newRow("Marseille") << 13201 << 16 << QRectF(QPointF(5.228, 43.169), QPointF(5.533, 43.392));
+    }
+    void arrondissementsLieInTheirCity()
+    {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QRectF, box);
+        for (int code = first; code < first + count; ++code) {
+            int seen = 0;
+            for (const QString& r : cp_) {
+                const QStringList f = r.split(u'§');
+                if (f[5] != QString::number(code))
+                    continue;
+                ++seen;
+                bool latOk = false, lonOk = false;
+                const QPointF p(f[10].toDouble(&lonOk), f[9].toDouble(&latOk));
+                QVERIFY2(latOk && lonOk && box.contains(p), qPrintable(r));
+            }
+            QVERIFY2(seen > 0, qPrintable(QString::number(code)));
+        }
+    }
+
     // Every field of a few records: department, region, académie and zone of the kinds of place.
     void wholeRecords_data()
     {
         QTest::addColumn<QString>("record");
         QTest::newRow("arrondissement") << QStringLiteral(
-            "75116 PARIS 16§Paris 16e Arrondissement§75 Paris§Île-de-France§11§75116§Paris§01§C§.§.");
+            "75116 PARIS 16§Paris 16e Arrondissement§75 Paris§Île-de-France§11§75116§Paris§01§C§48.85341§2.3488");
         QTest::newRow("new commune, former place")
             << QStringLiteral("12320 CONQUES EN ROUERGUE§Conques-en-Rouergue§12 "
                               "Aveyron§Occitanie§76§12218§Toulouse§16§C§44.54742§2.41322");

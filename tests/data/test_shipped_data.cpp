@@ -142,17 +142,20 @@ private slots:
         QVERIFY(value(form).isNull());
     }
 
-    // Abbreviations, prefixes and letter names stay in the list, marked NOT; real words of
-    // the same kind stay admitted.
+    // Abbreviations, prefixes, letter names, function symbols and fragments of foreign phrases
+    // stay in the list, marked NOT; real words of the same kind (anglicisms, borrowings, clipped
+    // words) stay admitted.
     void abbreviationsAreMarkedNot_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("admitted");
-        for (const char* w :
-             {"JANV", "JUIL", "FEVR", "AVR", "OCT", "NOV", "DEC", "BIBL", "CIRC", "ETYM", "LITT", "COLL", "CHAP",
-              "FIG",  "ENV",  "LN",   "AV",  "VS",  "ED",  "AE",  "FTP",  "FTPS", "ANTI", "CM",   "KG"})
+        for (const char* w : {"JANV", "JUIL", "FEVR", "AVR", "OCT",  "NOV",  "DEC",  "BIBL", "CIRC",  "ETYM", "LITT",
+                              "COLL", "CHAP", "FIG",  "ENV", "LN",   "AV",   "VS",   "ED",   "AE",    "FTP",  "FTPS",
+                              "ANTI", "CM",   "KG",   "SIN", "SINH", "COSH", "TANH", "GOOD", "HIGH",  "NEW",  "FENG",
+                              "SHUI", "ECCE", "DEI",  "VOX", "OVO",  "IPSE", "DPI",  "UNIV", "UNIVS", "SECAM"})
             QTest::newRow(w) << QString::fromLatin1(w) << false;
-        for (const char* w : {"HARD", "OPEN", "JANVIER", "NORD", "BRAS", "VIE", "MIE", "LIE", "ANTAN"})
+        for (const char* w : {"HARD", "OPEN", "JANVIER", "NORD", "BRAS", "VIE", "MIE", "LIE", "ANTAN", "CATIMINI",
+                              "HAJJ", "KVAS", "RESTO", "LABO", "WEEKEND", "HOT", "CORPUS", "PATRES", "CAUSA"})
             QTest::newRow(w) << QString::fromLatin1(w) << true;
     }
     void abbreviationsAreMarkedNot()
