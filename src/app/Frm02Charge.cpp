@@ -2,6 +2,7 @@
 #include "app/Frm02Charge.h"
 
 #include "app/MDI.h"
+#include "app/PlacementCadre.h"
 #include "app/TextesChargement.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -98,8 +99,9 @@ void Frm02Charge::Form_Load()
 {
     const Module& m = ctx_.module;
     setFixedSize(Lbl->width(), ShaH->y());
-    const QSize screen = ctx_.platform.screenSizeTwips();
-    CentreFenetre(this, screen.width(), screen.height(), 3);
+    const QPoint coin = CentreFenetre(QSize(pixelsToTwips(width()), pixelsToTwips(height())),
+                                      ctx_.platform.screenAreaTwips(), 3);
+    move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
     CptTempo = 0;
     LblInf->clear();
     ImgLogo->setPixmap(ImgL->pixmap());
