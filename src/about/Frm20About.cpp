@@ -41,7 +41,7 @@ Frm20About::Frm20About(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_
     LblDescription = label(this, "LblDescription", {}, QRect(136, 56, 304, 20));
     texteAjuste(LblDescription, QStringLiteral("Dictionnaire, Scrabble, anagrammes, mots croisés et synonymes."),
                 font());
-    LblVerA = label(this, "LblVerA", QStringLiteral("Numéro de version du programme:"), QRect(136, 94, 210, 20));
+    LblVerA = label(this, "LblVerA", QStringLiteral("Numéro de version du programme:"), QRect(136, 94, 214, 20));
     LblVerB = label(this, "LblVerB", {}, QRect(350, 94, 80, 20));
     LblInf2 = label(this, "LblInf2", {}, QRect(20, 128, 420, 54));
     LblInf2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,7 +70,7 @@ void Frm20About::Form_Load()
 {
     setFixedSize(FraLoad->width() + twipsToPixels(90), FraLoad->height() + twipsToPixels(120));
     // Centred across the main frame, a quarter of the free height from its top.
-    const QSize cadre = ctx_.mdi ? ctx_.mdi->tailleEnTwips() : ctx_.platform.screenSizeTwips();
+    const QSize cadre = ctx_.mdi ? ctx_.mdi->tailleEnTwips() : ctx_.platform.screenAreaTwips().size();
     move(twipsToPixels((cadre.width() - pixelsToTwips(width())) / 2),
          twipsToPixels((cadre.height() - pixelsToTwips(height())) / 4));
     Sha1->move(Sha1->x(), twipsToPixels(60));

@@ -2,6 +2,8 @@
 #include "app/Frm01Boot.h"
 
 #include "app/Frm02Charge.h"
+#include "app/PlacementCadre.h"
+#include "common/Colors.h"
 #include "common/Options.h"
 #include "common/Windows.h"
 #include "data/InitialiseModule.h"
@@ -88,8 +90,9 @@ void Frm01Boot::Form_Load()
     try {
         // The folder, message texts, definitions file and constants; then the placement.
         initialiseModule(m, ctx_.platform.applicationFolder(), LblVersion->text());
-        const QSize screen = ctx_.platform.screenSizeTwips();
-        CentreFenetre(this, screen.width(), screen.height(), 3, 500);
+        const QPoint coin = CentreFenetre(QSize(pixelsToTwips(width()), pixelsToTwips(height())),
+                                          ctx_.platform.screenAreaTwips(), 3, 500);
+        move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
         if (ctx_.platform.otherInstanceRunning()) {
             m.MsgTexte = QStringLiteral("Le programme est déja lancé.");
             m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,

@@ -2,10 +2,12 @@
 #include "app/Frm02Charge.h"
 
 #include "app/MDI.h"
+#include "app/PlacementCadre.h"
 #include "app/TextesChargement.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/InternalError.h"
+#include "common/Polices.h"
 #include "common/Windows.h"
 #include "data/Resources.h"
 
@@ -33,12 +35,12 @@ Frm02Charge::Frm02Charge(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt:
     ImgLogo->setScaledContents(true);
 
     LblVer = label(this, "LblVer", {}, QRect(136, 28, 290, 22));
-    LblVer->setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Bold));
+    LblVer->setFont(police(Famille::SansEtroite, 11, QFont::Bold));
     LblMotDef = label(this, "LblMotDef", {}, QRect(136, 56, 304, 22));
     Lbl = label(this, "Lbl", QStringLiteral("Dictionnaire, Scrabble, anagrammes, mots croisés, synonymes."),
                 QRect(0, 124, 450, 22));
     Lbl->setAlignment(Qt::AlignCenter);
-    Lbl->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::StyleItalic));
+    Lbl->setFont(police(Famille::SansEtroite, 10, QFont::Normal, QFont::StyleItalic));
 
     static const char* const lignes[3] = {"LblChargement_0", "LblChargement_1", "LblChargement_2"};
     static const char* const coches[3] = {"ImgCoche2_0", "ImgCoche2_1", "ImgCoche2_2"};
@@ -97,8 +99,9 @@ void Frm02Charge::Form_Load()
 {
     const Module& m = ctx_.module;
     setFixedSize(Lbl->width(), ShaH->y());
-    const QSize screen = ctx_.platform.screenSizeTwips();
-    CentreFenetre(this, screen.width(), screen.height(), 3);
+    const QPoint coin = CentreFenetre(QSize(pixelsToTwips(width()), pixelsToTwips(height())),
+                                      ctx_.platform.screenAreaTwips(), 3);
+    move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
     CptTempo = 0;
     LblInf->clear();
     ImgLogo->setPixmap(ImgL->pixmap());

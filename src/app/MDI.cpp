@@ -110,7 +110,7 @@ void MDI::Form_Load()
     // Centred on the screen; on a screen too small for it, the frame takes the area that
     // windows may take, its title bar on the screen (its child windows then scroll).
     const PlacementCadre place = placeCadre(QSize(LblWidth->text().toInt(), LblHeight->text().toInt()),
-                                            ctx_.platform.screenSizeTwips(), ctx_.platform.availableAreaTwips(),
+                                            ctx_.platform.screenAreaTwips(), ctx_.platform.availableAreaTwips(),
                                             bordsEnTwips());
     resize(twipsToPixels(place.geometrie.width()), twipsToPixels(place.geometrie.height()));
     move(twipsToPixels(place.geometrie.left()), twipsToPixels(place.geometrie.top()));

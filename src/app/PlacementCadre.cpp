@@ -3,15 +3,20 @@
 
 #include <algorithm>
 
-PlacementCadre placeCadre(QSize taille, QSize ecran, QRect disponible, QMargins bords)
+QPoint CentreFenetre(QSize taille, QRect ecran, int diviseur, int decalage)
+{
+    return {ecran.left() + (ecran.width() - taille.width()) / 2,
+            ecran.top() + (ecran.height() - taille.height()) / diviseur - decalage};
+}
+
+PlacementCadre placeCadre(QSize taille, QRect ecran, QRect disponible, QMargins bords)
 {
     const QSize exterieur = taille.grownBy(bords);
     if (exterieur.width() > disponible.width() || exterieur.height() > disponible.height())
         return {QRect(disponible.topLeft(), disponible.size().shrunkBy(bords)), true};
-    const int gauche = (ecran.width() - taille.width()) / 2;
-    const int haut = (ecran.height() - taille.height()) / 2;
-    return {QRect(std::clamp(gauche, disponible.left(), disponible.left() + disponible.width() - exterieur.width()),
-                  std::clamp(haut, disponible.top(), disponible.top() + disponible.height() - exterieur.height()),
+    const QPoint centre = CentreFenetre(taille, ecran, 2);
+    return {QRect(std::clamp(centre.x(), disponible.left(), disponible.left() + disponible.width() - exterieur.width()),
+                  std::clamp(centre.y(), disponible.top(), disponible.top() + disponible.height() - exterieur.height()),
                   taille.width(), taille.height()),
             false};
 }

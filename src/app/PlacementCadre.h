@@ -12,7 +12,13 @@ struct PlacementCadre {
     bool agrandi = false;
 };
 
+// The top-left corner, in twips, of a window of size `taille` centred across the screen `ecran`
+// (its place on the desktop and its size): left at half the free width, top at the free height
+// divided by `diviseur` less `decalage`. The screen's place counts, so that a screen that is
+// not the desktop's first monitor gets the window as a single screen would.
+QPoint CentreFenetre(QSize taille, QRect ecran, int diviseur, int decalage = 0);
+
 // The frame of client size `taille` and decorations `bords` (title bar and borders) is centred
-// on the screen of size `ecran`, and kept within the area that windows may take. When it does
-// not fit in that area, it takes the whole area, maximised, its title bar on the screen.
-PlacementCadre placeCadre(QSize taille, QSize ecran, QRect disponible, QMargins bords);
+// on the screen `ecran`, and kept within the area that windows may take. When it does not fit
+// in that area, it takes the whole area, maximised, its title bar on the screen.
+PlacementCadre placeCadre(QSize taille, QRect ecran, QRect disponible, QMargins bords);

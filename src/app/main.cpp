@@ -2,6 +2,7 @@
 #include "app/Frm01Boot.h"
 #include "common/ClavierBureau.h"
 #include "common/Module.h"
+#include "common/Polices.h"
 #include "data/WordData.h"
 #include "platform/QtPlatform.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(icons);
     installProgramIcon();
+    // The windows are laid out for the program's fonts, not for the desktop's.
+    installePolices();
     // Qt's standard buttons and dialogs speak French like the rest of the program.
     installQtFrenchTexts(app);
     // Enter presses the focused button; controls out of sight are no Tab stops.

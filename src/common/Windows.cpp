@@ -2,7 +2,6 @@
 #include "common/Windows.h"
 
 #include "common/AppContext.h"
-#include "common/Colors.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -41,15 +40,6 @@ void texteAjuste(QLabel* label, const QString& texte, const QFont& police)
     }
     label->setFont(f);
     label->setText(texte);
-}
-
-void CentreFenetre(QWidget* window, int screenWidthTwips, int screenHeightTwips, int divisor, int offsetTwips)
-{
-    const int w = pixelsToTwips(window->width());
-    const int h = pixelsToTwips(window->height());
-    const int left = (screenWidthTwips - w) / 2;
-    const int top = (screenHeightTwips - h) / divisor - offsetTwips;
-    window->move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void OuvreSiteProgramme(AppContext& ctx, QWidget* foc)

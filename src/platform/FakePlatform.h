@@ -47,7 +47,7 @@ public:
     QList<QColor> colorDialogInitial;
     std::optional<QColor> colorChosen;  // none: the dialog is cancelled
 
-    QSize screenTwips{1920 * 15, 1080 * 15};
+    QRect screenTwips{0, 0, 1920 * 15, 1080 * 15};
     std::optional<QRect> availableTwips;  // none: the whole screen
     QList<QPair<QWidget*, int>> pointers;
     QList<int> screenPointers;
@@ -113,8 +113,8 @@ public:
         colorDialogInitial << initial;
         return colorChosen ? *colorChosen : initial;
     }
-    QSize screenSizeTwips() override { return screenTwips; }
-    QRect availableAreaTwips() override { return availableTwips.value_or(QRect(QPoint(0, 0), screenTwips)); }
+    QRect screenAreaTwips() override { return screenTwips; }
+    QRect availableAreaTwips() override { return availableTwips.value_or(screenTwips); }
     void setPointer(QWidget* window, int pointer) override { pointers.append({window, pointer}); }
     void setScreenPointer(int pointer) override { screenPointers << pointer; }
     void randomize() override { ++randomizeCalls; }

@@ -73,9 +73,11 @@ public:
     // closes (the initial one when the user cancels).
     virtual QColor chooseColor(QWidget* parent, const QColor& initial) = 0;
 
-    // The screen size in twips.
-    virtual QSize screenSizeTwips() = 0;
-    // The part of the screen that windows may take (without the desktop's panels), in twips.
+    // The primary screen in twips: its place on the desktop (which spans every monitor) and
+    // its size.
+    virtual QRect screenAreaTwips() = 0;
+    // The part of the primary screen that windows may take (without the desktop's panels), in
+    // twips, on the desktop too.
     virtual QRect availableAreaTwips() = 0;
     // The mouse pointer of a window, or of the whole screen.
     virtual void setPointer(QWidget* window, int pointer) = 0;

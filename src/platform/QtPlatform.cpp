@@ -257,11 +257,11 @@ QColor QtPlatform::chooseColor(QWidget* parent, const QColor& initial)
     return c.isValid() ? c : initial;
 }
 
-QSize QtPlatform::screenSizeTwips()
+QRect QtPlatform::screenAreaTwips()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1280, 1024);
-    return {px.width() * 15, px.height() * 15};
+    const QRect px = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15};
 }
 
 QRect QtPlatform::availableAreaTwips()

@@ -40,7 +40,7 @@ public:
     bool otherInstanceRunning() override;
     void dragWindow(QWidget* window) override;
     QColor chooseColor(QWidget* parent, const QColor& initial) override;
-    QSize screenSizeTwips() override;
+    QRect screenAreaTwips() override;
     QRect availableAreaTwips() override;
     void setPointer(QWidget* window, int pointer) override;
     void setScreenPointer(int pointer) override;

@@ -72,7 +72,7 @@ private slots:
 
     void loadShowsFiguresAndWaits()
     {
-        platform_.screenTwips = QSize(30000, 15000);
+        platform_.screenTwips = QRect(0, 0, 30000, 15000);
         std::unique_ptr<Frm02Charge> f(stepped());
         QCOMPARE(f->LblMotDef->text(),
                  QString::number(DataCounts::kNbMots) + QStringLiteral(" mots de 2 à 15 lettres - ") +

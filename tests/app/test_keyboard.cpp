@@ -58,7 +58,7 @@ private slots:
         initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
         words_.AnaLoaded = 1;
         words_.SynoLoaded = 1;
-        platform_.screenTwips = QSize(30000, 18000);
+        platform_.screenTwips = QRect(0, 0, 30000, 18000);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
         QVERIFY(QTest::qWaitForWindowExposed(mdi_.get()));

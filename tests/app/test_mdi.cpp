@@ -3,6 +3,8 @@
 // a window, and the quit question.
 #include "WindowFixture.h"
 
+#include "app/Frm01Boot.h"
+#include "app/Frm02Charge.h"
 #include "app/MDI.h"
 #include "app/ToolBarWindows.h"
 #include "app/PlacementCadre.h"
@@ -84,7 +86,7 @@ private slots:
     {
         reset();
         initialiseModule(module_, QString(), QString());
-        platform_.screenTwips = QSize(30000, 18000);
+        platform_.screenTwips = QRect(0, 0, 30000, 18000);
         created = 0;
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
@@ -142,33 +144,77 @@ private slots:
         QCOMPARE(mdi_->focusWidget(), mdi_->Foc);
     }
 
-    // The frame on screens of every size (twips; a title bar of 300 and borders of 60):
-    // centred when it fits in the area that windows may take, kept within it; otherwise it
-    // takes that area, maximised, its title bar at the area's top.
+    // The start and loading screens are centred across the primary screen wherever the desktop
+    // puts it among the monitors (twips; a start screen of 420 x 300 pixels, a loading screen
+    // of 450 x 284).
+    void centring_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QPoint>("corner");
+        const QSize boot(6300, 4500), charge(6750, 4260);
+        QTest::newRow("start screen, single screen")
+            << boot << QRect(0, 0, 19200, 14400) << 3 << 500 << QPoint(6450, 2800);
+        QTest::newRow("start screen, primary at the right")
+            << boot << QRect(28800, 0, 19200, 14400) << 3 << 500 << QPoint(35250, 2800);
+        QTest::newRow("start screen, primary at a negative origin")
+            << boot << QRect(-19200, -3000, 19200, 14400) << 3 << 500 << QPoint(-12750, -200);
+        QTest::newRow("start screen, screen smaller than it")
+            << boot << QRect(0, 0, 4800, 3600) << 3 << 500 << QPoint(-750, -800);
+        QTest::newRow("loading screen, primary at the right")
+            << charge << QRect(28800, 0, 28800, 16200) << 3 << 0 << QPoint(39825, 3980);
+        QTest::newRow("loading screen, primary below")
+            << charge << QRect(0, 16200, 28800, 16200) << 3 << 0 << QPoint(11025, 20180);
+    }
+    void centring()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, screen);
+        QFETCH(int, divisor);
+        QFETCH(int, offset);
+        QFETCH(QPoint, corner);
+        QCOMPARE(CentreFenetre(window, screen, divisor, offset), corner);
+    }
+
+    // The frame on screens of every size and place (twips; a title bar of 300 and borders of
+    // 60): centred on the screen when it fits in the area that windows may take, kept within
+    // it; otherwise it takes that area, maximised, its title bar at the area's top.
     void placement_data()
     {
-        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("maximised");
         const QMargins m(60, 300, 60, 60);
-        QTest::newRow("large screen") << QSize(30000, 18000) << QRect(0, 0, 30000, 18000)
+        QTest::newRow("large screen") << QRect(0, 0, 30000, 18000) << QRect(0, 0, 30000, 18000)
                                       << QRect(7170, 3202, 15660, 11595) << false;
         QTest::newRow("panel over the centred place")
-            << QSize(17000, 12600) << QRect(0, 600, 17000, 12000) << QRect(670, 600, 15660, 11595) << false;
-        QTest::newRow("1366x768") << QSize(20490, 11520) << QRect(0, 0, 20490, 11520)
+            << QRect(0, 0, 17000, 12600) << QRect(0, 600, 17000, 12000) << QRect(670, 600, 15660, 11595) << false;
+        QTest::newRow("primary at the right") << QRect(28800, 0, 28800, 16200) << QRect(28800, 0, 28800, 16200)
+                                              << QRect(35370, 2302, 15660, 11595) << false;
+        QTest::newRow("primary at the right, panel at its top")
+            << QRect(28800, 0, 17000, 12600) << QRect(28800, 600, 17000, 12000) << QRect(29470, 600, 15660, 11595)
+            << false;
+        QTest::newRow("primary at a negative origin")
+            << QRect(-19200, -3000, 19200, 14400) << QRect(-19200, -3000, 19200, 14400)
+            << QRect(-17430, -1598, 15660, 11595) << false;
+        QTest::newRow("1366x768") << QRect(0, 0, 20490, 11520) << QRect(0, 0, 20490, 11520)
                                   << QRect(QPoint(0, 0), QSize(20490, 11520).shrunkBy(m)) << true;
         QTest::newRow("taller than the client area, not than the frame")
-            << QSize(20490, 11700) << QRect(0, 0, 20490, 11700) << QRect(QPoint(0, 0), QSize(20490, 11700).shrunkBy(m))
-            << true;
-        QTest::newRow("1024x600") << QSize(15360, 9000) << QRect(0, 0, 15360, 9000)
+            << QRect(0, 0, 20490, 11700) << QRect(0, 0, 20490, 11700)
+            << QRect(QPoint(0, 0), QSize(20490, 11700).shrunkBy(m)) << true;
+        QTest::newRow("1024x600") << QRect(0, 0, 15360, 9000) << QRect(0, 0, 15360, 9000)
                                   << QRect(QPoint(0, 0), QSize(15360, 9000).shrunkBy(m)) << true;
-        QTest::newRow("640x480 below a panel") << QSize(9600, 7200) << QRect(0, 450, 9600, 6750)
+        QTest::newRow("640x480 below a panel") << QRect(0, 0, 9600, 7200) << QRect(0, 450, 9600, 6750)
                                                << QRect(QPoint(0, 450), QSize(9600, 6750).shrunkBy(m)) << true;
+        QTest::newRow("small screen at the right") << QRect(28800, 0, 15360, 9000) << QRect(28800, 0, 15360, 9000)
+                                                   << QRect(QPoint(28800, 0), QSize(15360, 9000).shrunkBy(m)) << true;
     }
     void placement()
     {
-        QFETCH(QSize, screen);
+        QFETCH(QRect, screen);
         QFETCH(QRect, available);
         QFETCH(QRect, geometry);
         QFETCH(bool, maximised);
@@ -177,11 +223,32 @@ private slots:
         QCOMPARE(p.agrandi, maximised);
     }
 
+    // With two monitors, the primary at the right, the start screen, the loading screen and
+    // the frame each open in the middle of the primary one.
+    void startOnThePrimaryMonitor()
+    {
+        mdi_.reset();
+        const QRect primaire(1920, 0, 1920, 1080);
+        platform_.screenTwips = QRect(pixelsToTwips(1920), 0, pixelsToTwips(1920), pixelsToTwips(1080));
+        const auto centreH = [&](const QWidget& w) { return w.x() + w.width() / 2; };
+        Frm01Boot boot(ctx_);
+        boot.setAttribute(Qt::WA_DeleteOnClose, false);
+        boot.TimReg->stop();
+        QCOMPARE(centreH(boot), primaire.center().x() + 1);
+        Frm02Charge charge(ctx_);
+        charge.setAttribute(Qt::WA_DeleteOnClose, false);
+        charge.Tim1a9->stop();
+        QCOMPARE(centreH(charge), primaire.center().x() + 1);
+        MDI cadre(ctx_);
+        QVERIFY(primaire.contains(cadre.geometry()));
+        QVERIFY(qAbs(centreH(cadre) - primaire.center().x()) <= 1);
+    }
+
     // On a small screen the frame opens maximised with its whole tool bar in reach.
     void smallScreen()
     {
         mdi_.reset();
-        platform_.screenTwips = QSize(9600, 7200);
+        platform_.screenTwips = QRect(0, 0, 9600, 7200);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
         QVERIFY(mdi_->isMaximized());

@@ -3,6 +3,7 @@
 // README: lexiparc-screenshot FILE.png (run it offscreen or under a virtual display).
 #include "app/Fabriques.h"
 #include "app/MDI.h"
+#include "common/Polices.h"
 #include "data/Resources.h"
 #include "platform/FakePlatform.h"
 #include "tools/dictionary/Frm10Dico.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
+    installePolices();
     Module module;
     initialiseModule(module, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
     module.VersionProg = QStringLiteral("1.20");

@@ -4,6 +4,7 @@
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
+#include "common/Polices.h"
 #include "common/TextHelpers.h"
 #include "data/Resources.h"
 #include "tools/anagrams/RechercheAnagrammes.h"
@@ -59,10 +60,9 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     setAutoFillBackground(true);
     setFixedSize(990, 575);
 
-    const QFont sans(QStringLiteral("Liberation Sans"), 9);
-    QFont mono(QStringLiteral("Liberation Mono"));
+    QFont mono = police(Famille::Fixe, 9);
     mono.setPixelSize(12);
-    setFont(sans);
+    setFont(police(Famille::SansEtroite, 9));
     // The window is disabled during a search: its captions stay readable on the grey.
     QPalette lisible = palette();
     lisible.setColor(QPalette::Disabled, QPalette::WindowText, lisible.color(QPalette::Active, QPalette::WindowText));
@@ -72,7 +72,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     TxtCh->setGeometry(20, 18, 210, 30);
     TxtCh->setMaxLength(kMaxLettresAna);
     TxtCh->setAlignment(Qt::AlignCenter);
-    TxtCh->setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+    TxtCh->setFont(police(Famille::SansEtroite, 14, QFont::Bold));
     LblN = nomme(new QLabel(QStringLiteral("0"), this), QStringLiteral("LblN"));
     LblN->setGeometry(238, 24, 30, 20);
 
@@ -116,7 +116,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     LstAna->setGeometry(20, 124, 120, 430);
     LstAna->setFont(mono);
     LstAna->setUniformItemSizes(true);
-    QFont colonne(QStringLiteral("Liberation Sans"));
+    QFont colonne = police(Famille::SansEtroite, 9);
     colonne.setPixelSize(kPixelsColonne);
     colonne.setStretch(kEtirementColonne);
     int x = 146;
@@ -142,7 +142,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
                     QStringLiteral("LblWait"));
     LblWait->setGeometry(300, 300, 500, 24);
     LblWait->setAlignment(Qt::AlignCenter);
-    LblWait->setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Bold));
+    LblWait->setFont(police(Famille::SansEtroite, 11, QFont::Bold));
     LblWait->hide();
     LblT1 = nomme(new QLabel(QStringLiteral("00:00:00"), this), QStringLiteral("LblT1"));
     LblT2 = nomme(new QLabel(QStringLiteral("00:00:00"), this), QStringLiteral("LblT2"));

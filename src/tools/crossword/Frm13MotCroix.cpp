@@ -6,6 +6,7 @@
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
 #include "common/InternalError.h"
+#include "common/Polices.h"
 #include "common/RuntimeError.h"
 #include "common/TextHelpers.h"
 #include "data/Resources.h"
@@ -84,8 +85,7 @@ Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent) : QWidget(parent)
         CboLMot->addItem(QStringLiteral("%1").arg(l, 2, 10, QChar(u'0')));
     CboLMot->setCurrentIndex(-1);
 
-    QFont fontCase(QStringLiteral("DejaVu Sans"), 12);
-    fontCase.setBold(true);
+    const QFont fontCase = police(Famille::Sans, 12, QFont::Bold);
     for (int i = 1; i <= 12; ++i) {
         auto* t = new QLineEdit(QStringLiteral("?"), this);
         t->setObjectName(QStringLiteral("TxtS_%1").arg(i));
@@ -123,7 +123,7 @@ Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent) : QWidget(parent)
     LstRech1->setObjectName(QStringLiteral("LstRech1"));
     LstRech1->setGeometry(zoneListe);
     LstRech1->setSortingEnabled(false);
-    LstRech1->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    LstRech1->setFont(police(Famille::Fixe, 10));
 
     LblRech1 = new QLabel(this);
     LblRech1->setObjectName(QStringLiteral("LblRech1"));

@@ -4,6 +4,7 @@
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
+#include "common/Polices.h"
 #include "common/Windows.h"
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
@@ -40,10 +41,10 @@ QLabel* FenetreRechercheMot::labelTexte(QWidget* parent, const QString& name, co
 
 void FenetreRechercheMot::creeControlesCommuns()
 {
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    setFont(police(Famille::Sans, 9));
     TxtCtrl = new QLineEdit(this);
     TxtCtrl->setObjectName(QStringLiteral("TxtCtrl"));
-    TxtCtrl->setFont(QFont(QStringLiteral("Liberation Mono"), 12, QFont::Bold));
+    TxtCtrl->setFont(police(Famille::Fixe, 12, QFont::Bold));
     LblN = labelTexte(this, "LblN", QStringLiteral("0"), {});
     CmdCtrl = new QPushButton(this);
     CmdCtrl->setObjectName(QStringLiteral("CmdCtrl"));
@@ -64,7 +65,7 @@ void FenetreRechercheMot::creeControlesCommuns()
     LblDef3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl[0] = labelTexte(this, "Lbl(0)", TexteDico::Rapporte, {});
     LblPts = labelTexte(this, "LblPts", QStringLiteral("12"), {});
-    LblPts->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    LblPts->setFont(police(Famille::Sans, 9, QFont::Bold));
     LblPts->setAlignment(Qt::AlignCenter);
     Lbl[1] = labelTexte(this, "Lbl(1)", TexteDico::Points, {});
 

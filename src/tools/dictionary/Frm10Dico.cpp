@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/FiltreSaisieAZ.h"
+#include "common/Polices.h"
 #include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
 
@@ -38,7 +39,7 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent) : FenetreRechercheMot(ctx
     creeControlesCommuns();
 
     LblA = labelTexte(this, "LblA", QString(), {12, 8, 526, 20});
-    LblA->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+    LblA->setFont(police(Famille::Sans, 9, QFont::Bold));
 
     TxtCtrl->setGeometry(12, 36, 230, 28);
     LblN->setGeometry(248, 36, 30, 28);
@@ -47,11 +48,11 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent) : FenetreRechercheMot(ctx
 
     LblD->setGeometry(12, 74, 526, 20);
     LblDef1 = labelTexte(this, "LblDef1", QString(), {12, 100, 526, 24});
-    LblDef1->setFont(QFont(QStringLiteral("DejaVu Sans"), 11, QFont::Bold));
+    LblDef1->setFont(police(Famille::Sans, 11, QFont::Bold));
     LblDef4->setGeometry(12, 130, 526, 24);
     LblDef4->setFont(LblDef1->font());
     LblDef2 = labelTexte(this, "LblDef2", QString(), {12, 126, 526, 20});
-    LblDef2->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Normal, true));
+    LblDef2->setFont(police(Famille::Sans, 9, QFont::Normal, QFont::StyleItalic));
     LblDef3->setGeometry(12, 150, 526, 130);
 
     ImfInfo->setGeometry(12, 286, 26, 26);

@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/Frm15Scrabble.h"
 
+#include "common/Polices.h"
 #include "tools/dictionary/RechercheDico.h"
 
 #include <QLabel>
@@ -30,13 +31,13 @@ Frm15Scrabble::Frm15Scrabble(AppContext& ctx, QWidget* parent) : FenetreRecherch
     // The not-found line takes the place of the wait text, which the search hides: it stays
     // clear of the information image and of the notice of a word that is not admitted.
     LblDef4->setGeometry(12, 46, 476, 24);
-    LblDef4->setFont(QFont(QStringLiteral("DejaVu Sans"), 11, QFont::Bold));
+    LblDef4->setFont(police(Famille::Sans, 11, QFont::Bold));
     ImfInfo->setGeometry(12, 76, 26, 26);
     Lbl[2]->setGeometry(12, 80, 476, 20);
-    Lbl[2]->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold));
+    Lbl[2]->setFont(police(Famille::Sans, 10, QFont::Bold));
     LblValideODS->setText(TexteDico::NonAdmisScrabble);
     LblValideODS->setGeometry(44, 80, 444, 20);
-    LblValideODS->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold));
+    LblValideODS->setFont(police(Famille::Sans, 10, QFont::Bold));
     LblDef3->setGeometry(12, 108, 476, 120);
     Lbl[0]->setGeometry(12, 236, 110, 20);
     LblPts->setGeometry(124, 236, 36, 20);

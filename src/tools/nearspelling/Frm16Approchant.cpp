@@ -6,6 +6,7 @@
 #include "common/Controles.h"
 #include "common/FiltreSaisieAZ.h"
 #include "common/InternalError.h"
+#include "common/Polices.h"
 #include "common/Windows.h"
 #include "data/WordData.h"
 
@@ -35,13 +36,12 @@ Frm16Approchant::Frm16Approchant(AppContext& ctx, QWidget* parent) : QWidget(par
 {
     setObjectName(QStringLiteral("Frm16Approchant"));
     setWindowTitle(QStringLiteral("Mots approchants"));
-    const QFont sans(QStringLiteral("DejaVu Sans"), 8);
-    setFont(sans);
+    setFont(police(Famille::Sans, 8));
 
     TxtCtrl = new QLineEdit(this);
     TxtCtrl->setObjectName(QStringLiteral("TxtCtrl"));
     TxtCtrl->setGeometry(16, 14, 200, 26);
-    TxtCtrl->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    TxtCtrl->setFont(police(Famille::Fixe, 10));
     new FiltreSaisieAZ(ctx_, TxtCtrl, kLongueurMax);
     LblN = label(this, "LblN", QStringLiteral("0"), QRect(224, 18, 40, 18));
 
@@ -79,16 +79,14 @@ Frm16Approchant::Frm16Approchant(AppContext& ctx, QWidget* parent) : QWidget(par
     TxtRes = new QPlainTextEdit(this);
     TxtRes->setObjectName(QStringLiteral("TxtRes"));
     TxtRes->setGeometry(16, 188, 300, 508);
-    TxtRes->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    TxtRes->setFont(police(Famille::Fixe, 9));
     TxtRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtRes->setLineWrapMode(QPlainTextEdit::NoWrap);
     TxtRes->setReadOnly(true);
     couleurFond(TxtRes, kBlanc);
 
     LblComment = label(this, "LblComment", QStringLiteral("Comment ça marche ?"), QRect(330, 188, 150, 18));
-    QFont gras = LblComment->font();
-    gras.setBold(true);
-    LblComment->setFont(gras);
+    LblComment->setFont(police(Famille::Sans, 8, QFont::Bold));
     LblInfo2 = label(this, "LblInfo2", QString(), QRect(330, 214, 150, 90));
     LblInfo3 = label(this, "LblInfo3", QString(), QRect(330, 314, 150, 126));
     for (QLabel* l : {LblInfo2, LblInfo3})

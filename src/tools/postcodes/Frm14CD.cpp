@@ -6,6 +6,7 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/InternalError.h"
+#include "common/Polices.h"
 #include "common/TextHelpers.h"
 #include "common/Windows.h"
 #include "data/CommuneCounts.h"
@@ -37,13 +38,8 @@ Frm14CD::Frm14CD(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setObjectName(QStringLiteral("Frm14CD"));
     setWindowTitle(QStringLiteral("RECHERCHER - Codes postaux et communes de France"));
 
-    const QFont sans(QStringLiteral("DejaVu Sans"), 8);
-    const QFont sansGras = [&] {
-        QFont f = sans;
-        f.setBold(true);
-        return f;
-    }();
-    setFont(sans);
+    const QFont sansGras = police(Famille::Sans, 8, QFont::Bold);
+    setFont(police(Famille::Sans, 8));
 
     auto titre = [&](const QString& text, const QRect& r) {
         auto* l = new QLabel(text, this);
@@ -81,7 +77,7 @@ Frm14CD::Frm14CD(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
     LstLaListe = new QListWidget(this);
     LstLaListe->setObjectName(QStringLiteral("LstLaListe"));
-    LstLaListe->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
+    LstLaListe->setFont(police(Famille::Fixe, 9));
     LstLaListe->setSortingEnabled(false);
     LstLaListe->setUniformItemSizes(true);
     LstLaListe->setGeometry(twips(120, 870, 4200, 4200));

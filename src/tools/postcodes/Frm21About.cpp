@@ -3,6 +3,7 @@
 
 #include "common/Cadre.h"
 #include "common/Colors.h"
+#include "common/Polices.h"
 #include "common/Windows.h"
 #include "tools/postcodes/CommuneLiens.h"
 
@@ -27,12 +28,10 @@ Frm21About::Frm21About(AppContext& ctx, QWidget* fenetreCP, qsizetype nbCommunes
     ImgLogo->setScaledContents(true);
 
     const QStringList lignes = lignesAPropos(nbCommunes);
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPointSize(8);
     for (int i = 0; i < 6; ++i) {
         auto* l = new QLabel(lignes.at(i), this);
         l->setObjectName(QStringLiteral("LblLigne%1").arg(i + 1));
-        l->setFont(police);
+        l->setFont(police(Famille::Sans, 8));
         l->setGeometry(twips(1200, 120 + i * 330, 4080, 300));
         LblLigne[size_t(i)] = l;
     }

@@ -6,6 +6,7 @@
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
 #include "common/InternalError.h"
+#include "common/Polices.h"
 #include "data/Resources.h"
 #include "tools/synonyms/EntreeSyno.h"
 #include "tools/synonyms/ListeMotsSyno.h"
@@ -33,16 +34,12 @@
 namespace {
 QFont policeListe()
 {
-    QFont f(QStringLiteral("Liberation Mono"));
-    f.setPointSizeF(12);
-    return f;
+    return police(Famille::Fixe, 12);
 }
 
 QFont policeLibelle()
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(9.75);
-    return f;
+    return police(Famille::Sans, 9.75);
 }
 
 QStringList lignesDe(const QListWidget* liste)
