@@ -45,6 +45,8 @@ public:
     virtual QString settingsLocation() = 0;
 
     // A modal message box; defaultButton is 1, 2 or 3 (the button's position). Returns the answer.
+    // A box with no parent window is the program's only window at that moment (the second
+    // start's message): it stays above every other window, so that no window covers it.
     virtual int messageBox(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
                            int defaultButton = 1) = 0;
 

@@ -98,6 +98,8 @@ int QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& 
                            int defaultButton)
 {
     QMessageBox box(parent);
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     // The box's own copy (Ctrl+C) gives the desktop's line ends too.
     box.setText(desktopLineEnds(text));

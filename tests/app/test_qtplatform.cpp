@@ -23,6 +23,7 @@ struct Seen {
     QString title;
     QString text;
     QStringList buttons;  // sorted, mnemonics removed (their order is the desktop style's)
+    bool onTop = false;
     bool hourglass = false;  // the program's pointer while the dialog is open
 };
 
@@ -44,6 +45,7 @@ void answerNextModal(Seen& seen, const QString& press)
         timer->stop();
         timer->deleteLater();
         seen.title = modal->windowTitle();
+        seen.onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         seen.hourglass = QApplication::overrideCursor() != nullptr;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
@@ -122,6 +124,21 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Caractère non valide."));
         QCOMPARE(seen.buttons, texts);
         QCOMPARE(got, answer);
+    }
+
+    // A box with no window of the program under it (the second start's message) stays above
+    // every other window; a box over a window is that window's.
+    void messageBoxAlone()
+    {
+        QWidget fenetre;
+        fenetre.show();
+        for (QWidget* parent : {static_cast<QWidget*>(nullptr), &fenetre}) {
+            Seen seen;
+            answerNextModal(seen, QStringLiteral("OK"));
+            platform_.messageBox(parent, QStringLiteral("Le programme est déja lancé."), QStringLiteral("Lexiparc"),
+                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+            QCOMPARE(seen.onTop, !parent);
+        }
     }
 
     // Steps: "1+" window 1 waits, "1-" its wait ends (the arrow), "1x" window 1 is closed, "s+"
