@@ -95,7 +95,8 @@ void Frm01Boot::Form_Load()
         move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
         if (ctx_.platform.otherInstanceRunning()) {
             m.MsgTexte = QStringLiteral("Le programme est déja lancé.");
-            m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
+            // The box stands alone, above the windows of the program already running.
+            m.MsgReponse = ctx_.platform.messageBox(nullptr, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
                                                     Platform::Buttons::Ok);
             ctx_.platform.quit();
             return;

@@ -2,6 +2,7 @@
 #include "common/FocusClavier.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -24,4 +25,50 @@ bool focusDansFenetre(QWidget* window)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
             return sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
     return true;
+}
+
+namespace {
+// Qt gives the focus for these reasons only to the control that had it before: its window is
+// active again (after a message box, another program), a pop-up menu has closed.
+bool raisonDeRetour(const QFocusEvent& event)
+{
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+}
+
+SuiviFocus::SuiviFocus(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
+{
+    connect(qApp, &QApplication::focusChanged, this, &SuiviFocus::changement);
+}
+
+bool SuiviFocus::dansFenetre(const QWidget* w) const
+{
+    return w && (w == fenetre_ || fenetre_->isAncestorOf(w));
+}
+
+// Told after the focus events of the change: the state describes the focus before the event
+// being handled.
+void SuiviFocus::changement(QWidget* avant, QWidget* apres)
+{
+    if (dansFenetre(apres)) {
+        dernier_ = apres;
+        sorti_ = false;
+    } else if (dansFenetre(avant) && fenetre_->isEnabled()) {
+        sorti_ = true;
+    }
+}
+
+bool SuiviFocus::recoitFocus(const QWidget* control, const QFocusEvent& event) const
+{
+    if (raisonDeRetour(event))
+        return false;
+    // The window's frame gives the focus back to the control that had it (a click on its title
+    // bar, the window activated again inside the main frame).
+    return !(sorti_ && dernier_ == control);
+}
+
+bool SuiviFocus::perdFocus(const QFocusEvent& event) const
+{
+    // The focus has already moved when the control is told.
+    return fenetre_->isEnabled() && !raisonDeRetour(event) && dansFenetre(QApplication::focusWidget());
 }

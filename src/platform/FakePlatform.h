@@ -17,6 +17,7 @@ public:
         Icon icon;
         Buttons buttons;
         int defaultButton;
+        QWidget* parent;
     };
 
     // Settings held in memory; writes are also logged in order as "key=value". A store that
@@ -72,10 +73,10 @@ public:
     }
     bool settingsReadable() override { return settingsCanRead; }
     QString settingsLocation() override { return settingsPath; }
-    int messageBox(QWidget*, const QString& text, const QString& title, Icon icon, Buttons buttons,
+    int messageBox(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
                    int defaultButton) override
     {
-        messages.append({text, title, icon, buttons, defaultButton});
+        messages.append({text, title, icon, buttons, defaultButton, parent});
         if (onMessage)
             onMessage(messages.last());
         if (!answers.isEmpty())

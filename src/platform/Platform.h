@@ -45,6 +45,8 @@ public:
     virtual QString settingsLocation() = 0;
 
     // A modal message box; defaultButton is 1, 2 or 3 (the button's position). Returns the answer.
+    // A box with no parent window is the program's only window at that moment (the second
+    // start's message): it stays above every other window, so that no window covers it.
     virtual int messageBox(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
                            int defaultButton = 1) = 0;
 
@@ -79,8 +81,14 @@ public:
     // The part of the primary screen that windows may take (without the desktop's panels), in
     // twips, on the desktop too.
     virtual QRect availableAreaTwips() = 0;
-    // The mouse pointer of a window, or of the whole screen.
+    // The wait pointer of a window: Hourglass shows the hourglass over the whole program while
+    // the window waits, whatever control the mouse is over (a disabled one too); Arrow or Default
+    // ends that wait, and once no window waits each control shows its own pointer again (the
+    // I-beam over a text box, the hand over a link): nothing forces an arrow. A window waits
+    // once however often the hourglass is set, and its wait ends with it. No hourglass shows
+    // over a message box, which waits for the user.
     virtual void setPointer(QWidget* window, int pointer) = 0;
+    // The same for the whole screen, as if it were one more window.
     virtual void setScreenPointer(int pointer) = 0;
 
     // The pseudo-random generator: reseeded from the clock, a number in [0, 1).

@@ -47,8 +47,15 @@ void installProgramIcon()
     QGuiApplication::setDesktopFileName(QStringLiteral("lexiparc"));
 }
 
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::QtPlatform() : watcher_(std::make_unique<QObject>())
+{
+}
+
+QtPlatform::~QtPlatform()
+{
+    if (hourglassShown_)
+        QApplication::restoreOverrideCursor();
+}
 
 namespace {
 constexpr QStringView kSection = u"Options";
@@ -91,6 +98,8 @@ int QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& 
                            int defaultButton)
 {
     QMessageBox box(parent);
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     // The box's own copy (Ctrl+C) gives the desktop's line ends too.
     box.setText(desktopLineEnds(text));
@@ -115,7 +124,12 @@ int QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& 
         made << box.addButton(b.first);
     if (defaultButton >= 1 && defaultButton <= made.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(made[defaultButton - 1]));
+    // The box waits for the user: no hourglass over it, whatever waits behind it.
+    ++openBoxes_;
+    showPointer();
     box.exec();
+    --openBoxes_;
+    showPointer();
     QAbstractButton* clicked = box.clickedButton();
     for (int i = 0; i < made.size(); ++i)
         if (made[i] == clicked)
@@ -271,33 +285,46 @@ QRect QtPlatform::availableAreaTwips()
     return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15};
 }
 
-namespace {
-Qt::CursorShape cursorFor(int pointer)
-{
-    return pointer == Platform::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
-}
-}
-
 void QtPlatform::setPointer(QWidget* window, int pointer)
 {
-    if (!window)
-        return;
-    if (pointer == Default)
-        window->unsetCursor();
-    else
-        window->setCursor(cursorFor(pointer));
+    if (window)
+        setWaiting(window, window, pointer == Hourglass);
 }
 
 void QtPlatform::setScreenPointer(int pointer)
 {
-    if (screenPointerSet_) {
+    setWaiting(&waiting_, nullptr, pointer == Hourglass);
+}
+
+void QtPlatform::setWaiting(const void* who, QWidget* window, bool waiting)
+{
+    const auto it = waiting_.constFind(who);
+    if (waiting && it == waiting_.cend()) {
+        // A window closed while it waits ends its wait.
+        QMetaObject::Connection ends;
+        if (window)
+            ends = QObject::connect(window, &QObject::destroyed, watcher_.get(),
+                                    [this, who] { setWaiting(who, nullptr, false); });
+        waiting_.insert(who, ends);
+    } else if (!waiting && it != waiting_.cend()) {
+        QObject::disconnect(*it);
+        waiting_.erase(it);
+    }
+    showPointer();
+}
+
+// One override pointer for the whole program, the hourglass, while someone waits and no
+// message box is open; none otherwise, so that each control shows its own pointer.
+void QtPlatform::showPointer()
+{
+    const bool hourglass = !waiting_.isEmpty() && openBoxes_ == 0;
+    if (hourglass == hourglassShown_)
+        return;
+    if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
         QApplication::restoreOverrideCursor();
-        screenPointerSet_ = false;
-    }
-    if (pointer != Default) {
-        QApplication::setOverrideCursor(cursorFor(pointer));
-        screenPointerSet_ = true;
-    }
+    hourglassShown_ = hourglass;
 }
 
 void QtPlatform::randomize()

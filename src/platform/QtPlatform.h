@@ -3,7 +3,9 @@
 
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QLockFile>
+#include <QObject>
 #include <memory>
 #include <random>
 
@@ -58,5 +60,13 @@ private:
     std::unique_ptr<QLockFile> instanceLock_;
     std::optional<bool> otherInstance_;
     std::mt19937 random_{5489u};
-    bool screenPointerSet_ = false;
+
+    // The wait pointer: who waits (a window, or the screen), and the message boxes open.
+    void setWaiting(const void* who, QWidget* window, bool waiting);
+    void showPointer();
+    QHash<const void*, QMetaObject::Connection> waiting_;
+    int openBoxes_ = 0;
+    bool hourglassShown_ = false;
+    // Receives the end of the waiting windows; goes with the platform.
+    std::unique_ptr<QObject> watcher_;
 };

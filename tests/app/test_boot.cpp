@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(platform_.messages[0].title, QStringLiteral("Lexiparc"));
         QCOMPARE(platform_.messages[0].icon, Platform::Icon::Exclamation);
         QCOMPARE(platform_.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(!platform_.messages[0].parent);  // a box of its own, above the running program
         QCOMPARE(platform_.quitCalls, 1);
         QVERIFY(!b->TimReg->isActive());
         QTest::qWait(700);

@@ -1,18 +1,27 @@
 // Lexiparc — GPL-3.0-or-later.
-// The program's keyboard rules in its real windows: Enter presses the focused button, and the
-// Tab key never lands on a control kept out of sight.
+// The program's keyboard rules in its real windows: Enter presses the focused button, the
+// Tab key never lands on a control kept out of sight, and the focus that comes back to a
+// control is not a new focus.
 #include "WindowFixture.h"
 
 #include "about/FrmMail.h"
 #include "app/MDI.h"
 #include "app/ToolBarWindows.h"
 #include "common/ClavierBureau.h"
+#include "tools/crossword/Frm13MotCroix.h"
+#include "tools/dictionary/Frm10Dico.h"
+#include "tools/postcodes/Frm14CD.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
+#include <functional>
 
 namespace {
 // True when some part of the control shows inside its window.
@@ -205,6 +214,108 @@ private slots:
             QWidget* w = mdi_->findChild<QWidget*>(window);
             QVERIFY(w && w->isAncestorOf(f));
         }
+    }
+
+    // A handler of a control receiving or losing the focus runs when the focus moves to or from
+    // another control of its window, not when the focus only leaves the window and comes back:
+    // the status line of the postal codes keeps its count, a crossword box keeps the text it had
+    // when it got the focus (a refused character puts it back), the dictionary's search stays
+    // the default button.
+    void focusComingBackIsNoNewFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("expected");
+        const QString nom = QStringLiteral("5 communes trouvées."), code = QStringLiteral("20 communes trouvées.");
+        const QStringList retours{"title bar", "message box", "other window"};
+        for (const QString& way : retours) {
+            QTest::addRow("commune name, %s", qPrintable(way)) << "Frm14CD name" << way << nom;
+            QTest::addRow("postal code, %s", qPrintable(way)) << "Frm14CD code" << way << code;
+            QTest::addRow("crossword box, %s", qPrintable(way)) << "Frm13MotCroix" << way << "?";
+            QTest::addRow("dictionary box, %s", qPrintable(way)) << "Frm10Dico" << way << "default";
+        }
+        QTest::newRow("commune name, other control") << "Frm14CD name"
+                                                     << "other control"
+                                                     << "Entrez un nom de commune.";
+        QTest::newRow("postal code, other control") << "Frm14CD code"
+                                                    << "other control"
+                                                    << "Dans la zone de texte entrez un n° de CP.";
+        QTest::newRow("crossword box, other control") << "Frm13MotCroix"
+                                                      << "other control"
+                                                      << "E";
+        QTest::newRow("dictionary box, other control") << "Frm10Dico"
+                                                       << "other control"
+                                                       << "";
+    }
+    void focusComingBackIsNoNewFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, way);
+        QFETCH(QString, expected);
+        const QString nom = window.section(u' ', 0, 0);
+        QWidget* w = ouvre(nom);
+        QVERIFY(w);
+        QTRY_VERIFY(w->isVisible());
+        QLineEdit* control = nullptr;
+        QWidget* autre = nullptr;
+        std::function<QString()> observe;
+        if (auto* cd = qobject_cast<Frm14CD*>(w)) {
+            QTRY_VERIFY(!cd->TimCP->isActive() && !cd->TimNom->isActive());
+            control = window.endsWith(u"name") ? cd->TxtCherche : cd->TxtCP;
+            autre = cd->LstLaListe;
+            control->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(control, control == cd->TxtCP ? QStringLiteral("750") : QStringLiteral("NANTES"));
+            observe = [cd] { return cd->LblInfo->text(); };
+        } else if (auto* mc = qobject_cast<Frm13MotCroix*>(w)) {
+            mc->CboLMot->setCurrentIndex(2);
+            emit mc->CboLMot->activated(2);
+            mc->ImgCochA_Click(1);  // the focus stays in the box typed in
+            control = mc->TxtS[2];
+            autre = mc->TxtS[3];
+            control->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(control, Qt::Key_E);
+            QCOMPARE(control->text(), QStringLiteral("E"));
+            // A refused character puts back the text the box had when it got the focus.
+            observe = [control] {
+                QTest::keyClick(control, Qt::Key_1);
+                return control->text();
+            };
+        } else if (auto* d = qobject_cast<Frm10Dico*>(w)) {
+            control = d->TxtCtrl;
+            autre = d->Foc;
+            control->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(control, QStringLiteral("chat"));
+            QVERIFY(d->CmdCtrl->isDefault());
+            observe = [d] { return d->CmdCtrl->isDefault() ? QStringLiteral("default") : QString(); };
+        }
+        QVERIFY(control && control->hasFocus());
+
+        auto* cadre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(cadre);
+        if (way == u"title bar") {
+            const int barre = cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, cadre);
+            QTest::mouseClick(cadre, Qt::LeftButton, {}, QPoint(cadre->width() / 2, barre / 2));
+        } else if (way == u"message box") {
+            // Another window of the program takes the focus and goes, as a message box does.
+            QLineEdit box;
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QVERIFY(!control->hasFocus());
+        } else if (way == u"other window") {
+            QVERIFY(ouvre(QStringLiteral("Frm15Scrabble")));
+            QTRY_VERIFY(!control->hasFocus());
+            QCOMPARE(ouvre(nom), w);
+        } else {
+            autre->setFocus(Qt::MouseFocusReason);
+            QVERIFY(autre->hasFocus());
+            control->setFocus(Qt::MouseFocusReason);
+        }
+        mdi_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mdi_.get()));
+        QTRY_VERIFY(control->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(observe(), expected);
     }
 };
 

@@ -1,19 +1,21 @@
 // Lexiparc — GPL-3.0-or-later.
 // The desktop platform's own dialogs speak French: the standard buttons of its message boxes,
 // the quit question of the main frame and the colour dialog. A missing catalogue changes
-// nothing else.
+// nothing else. The wait pointer covers the whole program and, once ended, forces nothing.
 #include "app/MDI.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // What a modal dialog showed, read from inside its exec.
@@ -21,6 +23,8 @@ struct Seen {
     QString title;
     QString text;
     QStringList buttons;  // sorted, mnemonics removed (their order is the desktop style's)
+    bool onTop = false;
+    bool hourglass = false;  // the program's pointer while the dialog is open
 };
 
 QString plain(QString s)
@@ -41,6 +45,8 @@ void answerNextModal(Seen& seen, const QString& press)
         timer->stop();
         timer->deleteLater();
         seen.title = modal->windowTitle();
+        seen.onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.hourglass = QApplication::overrideCursor() != nullptr;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
             for (QAbstractButton* b : box->buttons())
@@ -118,6 +124,77 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Caractère non valide."));
         QCOMPARE(seen.buttons, texts);
         QCOMPARE(got, answer);
+    }
+
+    // A box with no window of the program under it (the second start's message) stays above
+    // every other window; a box over a window is that window's.
+    void messageBoxAlone()
+    {
+        QWidget fenetre;
+        fenetre.show();
+        for (QWidget* parent : {static_cast<QWidget*>(nullptr), &fenetre}) {
+            Seen seen;
+            answerNextModal(seen, QStringLiteral("OK"));
+            platform_.messageBox(parent, QStringLiteral("Le programme est déja lancé."), QStringLiteral("Lexiparc"),
+                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+            QCOMPARE(seen.onTop, !parent);
+        }
+    }
+
+    // Steps: "1+" window 1 waits, "1-" its wait ends (the arrow), "1x" window 1 is closed, "s+"
+    // and "s-" the same for the whole screen. After each step the program shows the hourglass
+    // ("W") or no pointer of its own ("-"): the end of a wait never forces an arrow.
+    void waitPointer_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one wait") << QStringList{"1+", "1-"} << "W-";
+        QTest::newRow("set twice, ended once") << QStringList{"1+", "1+", "1-"} << "WW-";
+        QTest::newRow("two windows") << QStringList{"1+", "2+", "1-", "2-"} << "WWW-";
+        QTest::newRow("arrow without a wait") << QStringList{"1-", "s-", "s-"} << "---";
+        QTest::newRow("window closed while waiting") << QStringList{"1+", "1x"} << "W-";
+        QTest::newRow("one of two closed") << QStringList{"1+", "2+", "1x", "2-"} << "WWW-";
+        QTest::newRow("screen and window") << QStringList{"s+", "1+", "s-", "1-"} << "WWW-";
+    }
+    void waitPointer()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QtPlatform p;
+        auto w1 = std::make_unique<QWidget>();
+        QWidget w2;
+        QString seen;
+        for (const QString& step : steps) {
+            const int pointer = step.endsWith(u'+') ? Platform::Hourglass : Platform::Arrow;
+            if (step == u"1x")
+                w1.reset();
+            else if (step.startsWith(u's'))
+                p.setScreenPointer(pointer);
+            else
+                p.setPointer(step.startsWith(u'1') ? w1.get() : &w2, pointer);
+            const QCursor* c = QApplication::overrideCursor();
+            QVERIFY(!c || c->shape() == Qt::WaitCursor);
+            seen += c ? u'W' : u'-';
+        }
+        QCOMPARE(seen, shown);
+        QVERIFY(!QApplication::overrideCursor());  // nothing left on the stack
+    }
+
+    // A message box waits for the user: no hourglass over it, and the wait goes on after it.
+    void noHourglassOverMessageBox()
+    {
+        QtPlatform desktop;
+        Platform& p = desktop;
+        QWidget w;
+        p.setPointer(&w, Platform::Hourglass);
+        Seen seen;
+        answerNextModal(seen, QStringLiteral("OK"));
+        p.messageBox(&w, QStringLiteral("Attention, un seul joker est autorisé."), QStringLiteral("Lexiparc"),
+                     Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        QVERIFY(!seen.hourglass);
+        QVERIFY(QApplication::overrideCursor());
+        p.setPointer(&w, Platform::Arrow);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The quit question of the main frame, answered No: the program goes on.

@@ -72,7 +72,8 @@ Frm13MotCroix::~Frm13MotCroix()
     disconnect(CboLMot, nullptr, this, nullptr);
 }
 
-Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
+Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), suiviFocus_(new SuiviFocus(this))
 {
     setObjectName(QStringLiteral("Frm13MotCroix"));
     setWindowTitle(QStringLiteral("Assistant Mots Croisés"));
@@ -470,8 +471,10 @@ bool Frm13MotCroix::eventFilter(QObject* watched, QEvent* event)
     const int i = caseDe(watched);
     if (i > 0) {
         if (event->type() == QEvent::FocusIn) {
-            TxtS_GotFocus(i);
-            // A mouse click that gave the focus places the caret afterwards: select again.
+            if (suiviFocus_->recoitFocus(TxtS[size_t(i)], *static_cast<QFocusEvent*>(event)))
+                TxtS_GotFocus(i);
+            // A mouse click that gave the focus places the caret afterwards: select again. The
+            // box that has the focus shows its text selected, also when the focus comes back.
             QTimer::singleShot(0, TxtS[size_t(i)], [this, i] { selectionneCase(i); });
         } else if (event->type() == QEvent::KeyPress) {
             // The key goes into the box where it was typed; a focus move asked by the key-down

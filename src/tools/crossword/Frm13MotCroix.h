@@ -16,6 +16,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTimer;
+class SuiviFocus;
 
 // The crossword assistant: a word length, twelve one-letter boxes, and the words of that
 // length that have the known letters at their positions.
@@ -71,6 +72,7 @@ private:
     QStringList textesCases() const;
 
     AppContext& ctx_;
+    SuiviFocus* suiviFocus_;
     BlocsLongueur blocs_;
     qsizetype tailleListeBlocs_ = -1;  // size of AnaWords when blocs_ was computed
 

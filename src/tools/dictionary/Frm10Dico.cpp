@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/FiltreSaisieAZ.h"
+#include "common/FocusClavier.h"
 #include "common/Polices.h"
 #include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
@@ -20,19 +21,10 @@ namespace {
 // Size of the window in twips.
 constexpr int kLargeur = 8250;
 constexpr int kHauteur = 6150;
-
-// Whether a focus loss of `box` is the loss of its whole window: the focus went to another
-// window (a message box, a pop-up) or to no window of the program.
-bool perteDeLaFenetre(const QFocusEvent& event, const QWidget* box)
-{
-    const QWidget* vers = QApplication::focusWidget();
-    if (vers && vers->window() == box->window())
-        return false;
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
-}
 }
 
-Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent) : FenetreRechercheMot(ctx, parent)
+Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
+    : FenetreRechercheMot(ctx, parent), suiviFocus_(new SuiviFocus(this))
 {
     setObjectName(QStringLiteral("Frm10Dico"));
     setWindowTitle(QStringLiteral("Le dictionnaire"));
@@ -205,9 +197,9 @@ bool Frm10Dico::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TxtCtrl && event->type() == QEvent::FocusOut) {
         // Disabling the window during a lookup takes the focus away for a moment only; a message
-        // box, a pop-up menu or another program takes it from the whole window, and the box has
-        // it back as soon as the window is active again. Neither is the box losing the focus.
-        if (isEnabled() && !perteDeLaFenetre(*static_cast<QFocusEvent*>(event), TxtCtrl))
+        // box, a pop-up menu, another window or program takes it from the whole window, and the
+        // box has it back as soon as the window is active again. Neither is the box losing it.
+        if (suiviFocus_->perdFocus(*static_cast<QFocusEvent*>(event)))
             TxtCtrl_LostFocus();
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (watched == LblA)

@@ -4,6 +4,7 @@
 #include "tools/dictionary/FenetreRechercheMot.h"
 
 class FiltreSaisieAZ;
+class SuiviFocus;
 
 // The dictionary window: whether a word exists, its definition, part of speech, Scrabble
 // validity and score, and the copy of the word with its definition.
@@ -44,4 +45,5 @@ private:
     void metCopie(bool possible);
 
     FiltreSaisieAZ* filtre_ = nullptr;
+    SuiviFocus* suiviFocus_;
 };

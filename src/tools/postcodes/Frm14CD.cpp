@@ -5,6 +5,7 @@
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
+#include "common/FocusClavier.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/TextHelpers.h"
@@ -33,7 +34,7 @@ CommuneTables& Frm14CD::tables()
     return t;
 }
 
-Frm14CD::Frm14CD(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
+Frm14CD::Frm14CD(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), suiviFocus_(new SuiviFocus(this))
 {
     setObjectName(QStringLiteral("Frm14CD"));
     setWindowTitle(QStringLiteral("RECHERCHER - Codes postaux et communes de France"));
@@ -165,7 +166,8 @@ void Frm14CD::Form_Load()
 
 bool Frm14CD::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn &&
+        suiviFocus_->recoitFocus(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event))) {
         if (watched == TxtCP)
             TxtCP_GotFocus();
         else if (watched == TxtCherche)

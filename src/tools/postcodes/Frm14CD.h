@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class SuiviFocus;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -85,6 +86,7 @@ private:
     void chargeListe(bool nom);
 
     AppContext& ctx_;
+    SuiviFocus* suiviFocus_;
     QPointer<Frm21About> aPropos_;
     QFont policeDetail_;
 };
