@@ -2,7 +2,7 @@
 // The shared text helpers, colours, paths, load options and the cascade.
 #include "common/Cascade.h"
 #include "common/Colors.h"
-#include "common/InputFilter.h"
+#include "common/RegleSaisie.h"
 #include "common/Options.h"
 #include "common/Paths.h"
 #include "common/TextHelpers.h"

@@ -214,7 +214,7 @@ private slots:
             if (source == u"ctrl+v")
                 QTest::keyClick(w->TxtCtrl, Qt::Key_V, Qt::ControlModifier);
             else
-                w->TxtCtrl->paste();
+                QVERIFY(colleParLeMenu(w->TxtCtrl));
         }
         QCoreApplication::processEvents();
         QCOMPARE(w->TxtCtrl->text(), apres);

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(platform_.messages.size(), 1);
         w_->TxtCtrl->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("pêche"));
-        w_->TxtCtrl->paste();
+        QVERIFY(colleParLeMenu(w_->TxtCtrl));
         QTRY_COMPARE(platform_.messages.size(), 2);
         QCOMPARE(w_->TxtCtrl->text(), QStringLiteral("pche"));
         QCOMPARE(platform_.messages.at(1).text,

@@ -3,8 +3,6 @@
 
 #include "tools/dictionary/FenetreRechercheMot.h"
 
-class FiltreSaisieAZ;
-
 // The dictionary window: whether a word exists, its definition, part of speech, Scrabble
 // validity and score, and the copy of the word with its definition.
 class Frm10Dico : public FenetreRechercheMot {
@@ -42,6 +40,4 @@ protected:
 
 private:
     void metCopie(bool possible);
-
-    FiltreSaisieAZ* filtre_ = nullptr;
 };

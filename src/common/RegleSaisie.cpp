@@ -1,9 +1,9 @@
 // Lexiparc — GPL-3.0-or-later.
-#include "common/InputFilter.h"
+#include "common/RegleSaisie.h"
 
 #include <QString>
 
-FiltreResultat filtreLettreAZ(QChar typed, int longueurActuelle, int longueurMax)
+FiltreResultat FiltreSaisieAZ(QChar typed, int longueurActuelle, int longueurMax)
 {
     const char16_t up = typed.toUpper().unicode();
     if (up >= u'A' && up <= u'Z')
@@ -19,7 +19,7 @@ TexteFiltre filtreTexteAZ(QStringView texte, int longueurActuelle, int longueurR
     TexteFiltre r;
     int longueur = longueurActuelle;
     for (const QChar c : texte) {
-        switch (filtreLettreAZ(c, longueur, longueurMax)) {
+        switch (FiltreSaisieAZ(c, longueur, longueurMax)) {
         case FiltreResultat::Passe:
             if (c.unicode() >= 32 && c.unicode() != 127) {
                 // The first letter in replaces the selection.
