@@ -1,6 +1,8 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "common/RegleSaisie.h"
 
+#include "common/TextHelpers.h"
+
 #include <QString>
 
 FiltreResultat FiltreSaisieAZ(QChar typed, int longueurActuelle, int longueurMax)
@@ -14,23 +16,25 @@ FiltreResultat FiltreSaisieAZ(QChar typed, int longueurActuelle, int longueurMax
     return FiltreResultat::RefuseMessage;
 }
 
-TexteFiltre filtreTexteAZ(QStringView texte, int longueurActuelle, int longueurRemplacee, int longueurMax)
+bool lettreAZ(char32_t c)
 {
-    TexteFiltre r;
-    int longueur = longueurActuelle;
-    for (const QChar c : texte) {
-        switch (FiltreSaisieAZ(c, longueur, longueurMax)) {
-        case FiltreResultat::Passe:
-            if (c.unicode() >= 32 && c.unicode() != 127) {
-                // The first letter in replaces the selection.
-                longueur += r.lettres.isEmpty() ? 1 - longueurRemplacee : 1;
-                r.lettres += c;
-            }
-            break;
-        case FiltreResultat::Refuse: break;
-        case FiltreResultat::RefuseMessage: r.message = true; break;
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+TexteColle texteColle(QStringView texte, bool (*admis)(char32_t), int place)
+{
+    TexteColle r;
+    const QString mot = plieMot(texte.trimmed().toString());
+    const QList<uint> caracteres = mot.toUcs4();
+    for (const char32_t c : caracteres) {
+        if (!admis(c)) {
+            r.refuse = c;
+            return r;
         }
     }
+    if (caracteres.isEmpty() || (place >= 0 && mot.size() > place))
+        return r;
+    r.mot = mot;
     return r;
 }
 

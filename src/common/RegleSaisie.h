@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 // What the A-to-Z key filter does with one typed character.
 enum class FiltreResultat {
@@ -16,17 +17,20 @@ enum class FiltreResultat {
 // without a message once the box holds `longueurMax` characters or more, whatever is selected.
 FiltreResultat FiltreSaisieAZ(QChar typed, int longueurActuelle, int longueurMax);
 
-// A text that reaches the box all at once (pasted, dropped, or committed by an input method:
-// a dead key, a compose sequence) taken as if its characters had been typed one by one into a
-// box that holds `longueurActuelle` characters, `longueurRemplacee` of them selected: the
-// letters that get in (the first one replaces the selection), and whether a character was
-// refused with the invalid-character message. A control character (a line end, a tab) is
-// dropped without a message.
-struct TexteFiltre {
-    QString lettres;
-    bool message = false;
+// A letter A to Z, either case.
+bool lettreAZ(char32_t c);
+
+// What a letter box takes of a text that comes in at once (pasted, dropped, or several
+// characters committed by an input method): the word it spells as the word list writes it
+// (plieMot), without the blanks at both ends, or nothing. The text is refused whole when the
+// word holds a character that `admis` refuses (`refuse` names the first one, a character
+// outside the Basic Multilingual Plane counting as one), when it is longer than the `place`
+// left in the box (a negative place: no limit), or when no character is left.
+struct TexteColle {
+    std::optional<QString> mot;
+    char32_t refuse = 0;  // 0 when the text was refused for its length or for being empty
 };
-TexteFiltre filtreTexteAZ(QStringView texte, int longueurActuelle, int longueurRemplacee, int longueurMax);
+TexteColle texteColle(QStringView texte, bool (*admis)(char32_t), int place);
 
 // "Caractère non valide." & line break & "Seules les lettres de A à Z, sans accent, sont acceptées."
 QString messageCaractereNonValide(const QString& sautLigne);

@@ -42,7 +42,7 @@ SaisieLettres::SaisieLettres(QLineEdit* box, Regle regle, Refus refus)
 
 SaisieLettres* SaisieLettres::lettresAZ(AppContext& ctx, QLineEdit* box, int longueurMax)
 {
-    return new SaisieLettres(box, {longueurMax, true}, [&ctx, box](char32_t) {
+    return new SaisieLettres(box, {longueurMax, true, lettreAZ}, [&ctx, box](char32_t) {
         Module& m = ctx.module;
         m.MsgTexte = messageCaractereNonValide(m.SautLigne);
         m.MsgReponse = ctx.platform.messageBox(box->window(), m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
@@ -58,18 +58,11 @@ void SaisieLettres::refuse(char32_t c)
 
 std::optional<QString> SaisieLettres::entree(const QString& texte)
 {
-    const int selection = int(box_->selectedText().size());
-    const TexteFiltre r = filtreTexteAZ(texte, int(box_->text().size()), selection, regle_.longueurMax);
-    if (r.message) {
-        for (const char32_t c : texte.toUcs4())
-            if (c >= 32 && c != 127 && !r.lettres.contains(QString::fromUcs4(&c, 1))) {
-                refuse(c);
-                break;
-            }
-    }
-    if (r.lettres.isEmpty())
-        return std::nullopt;
-    return r.lettres;
+    const int longueur = int(box_->text().size() - box_->selectedText().size());
+    const TexteColle r = texteColle(texte, regle_.admis, regle_.longueurMax > 0 ? regle_.longueurMax - longueur : -1);
+    if (r.refuse)
+        refuse(r.refuse);
+    return r.mot;
 }
 
 void SaisieLettres::colle(QClipboard::Mode mode)

@@ -20,15 +20,18 @@ class QLineEdit;
 // - a typed key (a dead key or a compose sequence, which give one character, counts as one):
 //   the A-to-Z key filter when the box has it; otherwise the box's change handler judges it;
 // - a text that comes in at once (a paste by the keyboard, the menu or the mouse's middle
-//   button, a drop, several characters committed by an input method): what `entree` lets in.
+//   button, a drop, several characters committed by an input method): the word it spells,
+//   folded as the word list folds it, or nothing at all when the word holds a character the
+//   box refuses (with the box's message) or does not fit in the box (texteColle).
 // What the program itself writes into the box is its own business and is not checked here.
 // It also tells when the box loses the focus.
 class SaisieLettres : public QObject {
     Q_OBJECT
 public:
     struct Regle {
-        int longueurMax = 0;    // the box's limit; 0 for none
-        bool filtreAZ = false;  // typed keys go through the A-to-Z key filter
+        int longueurMax = 0;                // the box's limit; 0 for none
+        bool filtreAZ = false;              // typed keys go through the A-to-Z key filter
+        bool (*admis)(char32_t) = nullptr;  // the characters a text that comes in at once may hold
     };
     // The box's message for a refused character (the character's code); empty: refused silently.
     using Refus = std::function<void(char32_t)>;
