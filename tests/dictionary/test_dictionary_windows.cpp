@@ -459,6 +459,13 @@ private slots:
         QCOMPARE(platform_.messages.size(), 1);
         QVERIFY(platform_.messages[0].text.endsWith(
             QStringLiteral("\r\n\r\nLe mot eleve existe mais n'est pas admis\r\nau jeu de scrabble.")));
+        // The image stays while another word is typed, and still speaks of the word it was shown for.
+        w->TxtCtrl->clear();
+        QTest::keyClicks(w->TxtCtrl, QStringLiteral("chat"));
+        QVERIFY(w->ImfInfo->isVisible());
+        QTest::mouseClick(w->ImfInfo, Qt::LeftButton);
+        QVERIFY(platform_.messages[1].text.endsWith(
+            QStringLiteral("\r\n\r\nLe mot eleve existe mais n'est pas admis\r\nau jeu de scrabble.")));
     }
 
     void dicoBlinkTiming()
@@ -603,6 +610,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->TimCligno->isActive(), 6000);
         QCOMPARE(w->LblValideODS->text(), QStringLiteral("Ce mot n'est pas admis dans les tournois de scrabble."));
         QVERIFY(w->LblValideODS->isVisible());
+        QTest::keyClick(w->TxtCtrl, Qt::Key_X);
         QTest::mouseClick(w->ImfInfo, Qt::LeftButton);
         QVERIFY(platform_.messages.last().text.contains(QStringLiteral("Le mot ELEVES existe mais n'est pas admis")));
 
