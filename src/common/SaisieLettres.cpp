@@ -56,9 +56,9 @@ void SaisieLettres::refuse(char32_t c)
         refus_(c);
 }
 
-std::optional<QString> SaisieLettres::entree(const QString& texte)
+std::optional<QString> SaisieLettres::entree(const QString& texte, bool remplaceSelection)
 {
-    const int longueur = int(box_->text().size() - box_->selectedText().size());
+    const int longueur = int(box_->text().size() - (remplaceSelection ? box_->selectedText().size() : 0));
     const TexteColle r = texteColle(texte, regle_.admis, regle_.longueurMax > 0 ? regle_.longueurMax - longueur : -1);
     if (r.refuse)
         refuse(r.refuse);
@@ -126,11 +126,12 @@ bool SaisieLettres::commit(QInputMethodEvent* event)
 // A drop: the box takes the same drop with what it takes of the text.
 bool SaisieLettres::depot(QDropEvent* event)
 {
+    // Text moved inside the box is its own.
     const QMimeData* donnees = event->mimeData();
-    if (!donnees || !donnees->hasText())
+    if (!donnees || !donnees->hasText() || event->source() == box_)
         return false;
     const QString texte = donnees->text();
-    const auto mot = entree(texte);
+    const auto mot = entree(texte, false);
     if (mot == texte)
         return false;
     if (!mot) {

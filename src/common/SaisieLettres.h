@@ -53,8 +53,9 @@ private:
     bool depot(QDropEvent* event);
     bool menu(QContextMenuEvent* event);
     void colle(QClipboard::Mode mode);
-    // What goes in of a text that comes in at once, or nothing when it is refused whole.
-    std::optional<QString> entree(const QString& texte);
+    // What goes in of a text that comes in at once, or nothing when it is refused whole; the
+    // text replaces the selection unless it is dropped.
+    std::optional<QString> entree(const QString& texte, bool remplaceSelection = true);
     void refuse(char32_t c);
 
     QLineEdit* box_;

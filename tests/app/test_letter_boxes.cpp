@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest>
 
 class TestLetterBoxes : public QObject, WindowFixture<> {
@@ -68,58 +69,70 @@ private slots:
     void pastedWord_data()
     {
         QTest::addColumn<QString>("boite");
-        QTest::addColumn<bool>("commit");  // committed by an input method, else pasted by Ctrl+V
+        QTest::addColumn<QString>("source");  // pasted by Ctrl+V, committed by an input method, or dropped
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("apres");
         QTest::addColumn<int>("messages");
-        const auto ligne = [](const char* nom, bool commit, const QString& texte, const QString& apres, int messages) {
-            QTest::newRow(nom) << QString::fromLatin1(nom).section(u':', 0, 0) << commit << texte << apres << messages;
+        const auto ligne =
+            [](const char* nom, const char* source, const QString& texte, const QString& apres, int messages) {
+            QTest::newRow(nom) << QString::fromLatin1(nom).section(u':', 0, 0) << QString::fromLatin1(source) << texte
+                               << apres << messages;
         };
-        ligne("dictionary: É", false, "Éléphant", "Elephant", 0);
-        ligne("dictionary: œ", false, "sœur", "soeur", 0);
-        ligne("dictionary: æ", false, "cæcum", "caecum", 0);
-        ligne("dictionary: blanks at both ends", false, "  chat \n", "chat", 0);
-        ligne("dictionary: inner blank", false, "chat noir", "", 1);
-        ligne("dictionary: digit", false, "chat2", "", 1);
-        ligne("dictionary: mixed case", false, "ChAt", "ChAt", 0);
-        ligne("dictionary: 16 letters", false, "constitutionnels", "", 0);
-        ligne("dictionary: 15 letters after folding", false, "cœurs", "coeurs", 0);
-        ligne("dictionary: é from an input method", true, "é", "", 1);
-        ligne("dictionary: word from an input method", true, "cœur", "coeur", 0);
-        ligne("near spelling: É", false, "Été", "Ete", 0);
-        ligne("near spelling: 15 letters", false, "constitutionnel", "", 0);
-        ligne("near spelling: digit", false, "2é", "", 1);
-        ligne("anagram letters: œ", false, "sœur", "SOEUR", 0);
-        ligne("anagram letters: joker", false, "ab?", "AB?", 0);
-        ligne("anagram letters: inner blank", false, "chat noir", "", 0);
-        ligne("anagram letters: 13 letters", false, "anticonstitu?", "", 0);
-        ligne("anagram letters: é from an input method", true, "é", "", 0);
-        ligne("mandatory letter: É", false, "É", "E", 0);
-        ligne("mandatory letter: Œ", false, "Œ", "", 0);
-        ligne("commune name: É", false, " Sainte Hélène ", "SAINTE HELENE", 0);
-        ligne("commune name: digit", false, "Paris 16", "PARIS 16", 0);
-        ligne("commune name: apostrophe", false, "l'Isle", "", 1);
-        ligne("commune name: é from an input method", true, "é", "", 1);
-        ligne("crossword box: É", false, "Éléphant", "E", 0);
-        ligne("crossword box: inner blank", false, "a b", "A", 0);
-        ligne("crossword box: digit", false, "a1", "?", 1);
-        ligne("crossword box: é from an input method", true, "é", "?", 1);
+        ligne("dictionary: É", "ctrl+v", "Éléphant", "Elephant", 0);
+        ligne("dictionary: œ", "ctrl+v", "sœur", "soeur", 0);
+        ligne("dictionary: æ", "ctrl+v", "cæcum", "caecum", 0);
+        ligne("dictionary: blanks at both ends", "ctrl+v", "  chat \n", "chat", 0);
+        ligne("dictionary: inner blank", "ctrl+v", "chat noir", "", 1);
+        ligne("dictionary: digit", "ctrl+v", "chat2", "", 1);
+        ligne("dictionary: mixed case", "ctrl+v", "ChAt", "ChAt", 0);
+        ligne("dictionary: 16 letters", "ctrl+v", "constitutionnels", "", 0);
+        ligne("dictionary: 15 letters after folding", "ctrl+v", "cœurs", "coeurs", 0);
+        ligne("dictionary: é from an input method", "commit", "é", "", 1);
+        ligne("dictionary: word from an input method", "commit", "cœur", "coeur", 0);
+        ligne("near spelling: É", "ctrl+v", "Été", "Ete", 0);
+        ligne("near spelling: 15 letters", "ctrl+v", "constitutionnel", "", 0);
+        ligne("near spelling: digit", "ctrl+v", "2é", "", 1);
+        ligne("anagram letters: œ", "ctrl+v", "sœur", "SOEUR", 0);
+        ligne("anagram letters: joker", "ctrl+v", "ab?", "AB?", 0);
+        ligne("anagram letters: inner blank", "ctrl+v", "chat noir", "", 0);
+        ligne("anagram letters: 13 letters", "ctrl+v", "anticonstitu?", "", 0);
+        ligne("anagram letters: é from an input method", "commit", "é", "", 0);
+        ligne("mandatory letter: É", "ctrl+v", "É", "E", 0);
+        ligne("mandatory letter: Œ", "ctrl+v", "Œ", "", 0);
+        ligne("commune name: É", "ctrl+v", " Sainte Hélène ", "SAINTE HELENE", 0);
+        ligne("commune name: digit", "ctrl+v", "Paris 16", "PARIS 16", 0);
+        ligne("commune name: apostrophe", "ctrl+v", "l'Isle", "", 1);
+        ligne("commune name: é from an input method", "commit", "é", "", 1);
+        ligne("crossword box: É", "ctrl+v", "Éléphant", "E", 0);
+        ligne("crossword box: inner blank", "ctrl+v", "a b", "A", 0);
+        ligne("crossword box: digit", "ctrl+v", "a1", "?", 1);
+        ligne("crossword box: é from an input method", "commit", "é", "?", 1);
+        ligne("dictionary: dropped word", "drop", "Éléphant", "Elephant", 0);
+        ligne("commune name: dropped hyphen", "drop", "st-jean", "", 1);
         // The Scrabble box takes any character, pasted as typed.
-        ligne("scrabble: É", false, "Éléphant", "Éléphant", 0);
+        ligne("scrabble: É", "ctrl+v", "Éléphant", "Éléphant", 0);
     }
     void pastedWord()
     {
         QFETCH(QString, boite);
-        QFETCH(bool, commit);
+        QFETCH(QString, source);
         QFETCH(QString, texte);
         QFETCH(QString, apres);
         QFETCH(int, messages);
         QLineEdit* box = ouvre(boite);
         QVERIFY(box);
-        if (commit) {
+        if (source == u"commit") {
             QInputMethodEvent e;
             e.setCommitString(texte);
             QApplication::sendEvent(box, &e);
+        } else if (source == u"drop") {
+            QMimeData donnees;
+            donnees.setText(texte);
+            const QPoint milieu = box->rect().center();
+            QDragEnterEvent entre(milieu, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &entre);
+            QDropEvent depot(milieu, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &depot);
         } else {
             QGuiApplication::clipboard()->setText(texte);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
