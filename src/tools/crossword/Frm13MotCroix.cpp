@@ -468,9 +468,7 @@ bool apporteDuTexte(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod: return !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
-    case QEvent::ContextMenu:
     case QEvent::Drop: return true;
-    case QEvent::MouseButtonRelease: return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
     default: return false;
     }
 }
@@ -501,7 +499,8 @@ bool Frm13MotCroix::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (apporteDuTexte(event)) {
             // Text that comes in without a key press of its own (an accent made with a dead key,
-            // a paste from the menu or the mouse, a drop) counts as one key press for the message.
+            // a drop) counts as one key press for the message; a paste is judged whole by the
+            // box's own input (SaisieLettres).
             MsgDejaVu = 0;
         }
     } else if (watched == LstRech1) {
