@@ -43,7 +43,8 @@ const BenchRegistration regHeadwords("headwords", "headwords PREFIX", [](BenchCo
     const auto nb = nbSyno(ctx.words);
     const QString tape = ctx.args[0];
     ResultatListe r;
-    const double ms = medianMs(ctx.repeat, [&] { r = ListeMotsSyno(ctx.words, nb, normaliseSaisie(tape)); });
+    const double ms = medianMs(ctx.repeat,
+                               [&] { r = ListeMotsSyno(ctx.words, nb, normaliseSaisie(tape), tape.size()); });
     for (const QString& row : r.Lst)
         ctx.out << row << Qt::endl;
     ctx.out << r.Lbl3 << Qt::endl;

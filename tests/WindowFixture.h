@@ -8,8 +8,12 @@
 #include "data/WordData.h"
 #include "platform/FakePlatform.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QStringList>
 
 // The rows of a list box, top to bottom.
@@ -28,6 +32,27 @@ inline QStringList items(const QComboBox* box)
     for (int i = 0; i < box->count(); ++i)
         out << box->itemText(i);
     return out;
+}
+
+// Pastes into a text box through its own menu, the one the right mouse button shows; false
+// when the menu has no paste entry.
+inline bool colleParLeMenu(QWidget* box)
+{
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &clic);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    // The entry shows its shortcut after a tab.
+    const QString raccourci = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* colle = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(raccourci))
+            colle = a;
+    menu->close();
+    if (colle)
+        colle->trigger();
+    return colle;
 }
 
 // The shared state as the start screen leaves it on a first run: CR LF line breaks, the

@@ -30,9 +30,9 @@ bool focusDansFenetre(QWidget* window)
 namespace {
 // Qt gives the focus for these reasons only to the control that had it before: its window is
 // active again (after a message box, another program), a pop-up menu has closed.
-bool raisonDeRetour(const QFocusEvent& event)
+bool raisonDeRetour(Qt::FocusReason raison)
 {
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+    return raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason;
 }
 }
 
@@ -60,15 +60,15 @@ void SuiviFocus::changement(QWidget* avant, QWidget* apres)
 
 bool SuiviFocus::recoitFocus(const QWidget* control, const QFocusEvent& event) const
 {
-    if (raisonDeRetour(event))
+    if (raisonDeRetour(event.reason()))
         return false;
     // The window's frame gives the focus back to the control that had it (a click on its title
     // bar, the window activated again inside the main frame).
     return !(sorti_ && dernier_ == control);
 }
 
-bool SuiviFocus::perdFocus(const QFocusEvent& event) const
+bool SuiviFocus::perdFocus(Qt::FocusReason raison) const
 {
     // The focus has already moved when the control is told.
-    return fenetre_->isEnabled() && !raisonDeRetour(event) && dansFenetre(QApplication::focusWidget());
+    return fenetre_->isEnabled() && !raisonDeRetour(raison) && dansFenetre(QApplication::focusWidget());
 }

@@ -34,9 +34,9 @@ public:
     // For a FocusIn event of a control of the window: true when the control receives the focus
     // anew, false when the focus comes back to it with its window.
     bool recoitFocus(const QWidget* control, const QFocusEvent& event) const;
-    // For a FocusOut event of a control of the window: true when the control loses the focus to
-    // another control of its window.
-    bool perdFocus(const QFocusEvent& event) const;
+    // For a FocusOut event of a control of the window, given its reason: true when the control
+    // loses the focus to another control of its window.
+    bool perdFocus(Qt::FocusReason raison) const;
 
 private:
     bool dansFenetre(const QWidget* w) const;

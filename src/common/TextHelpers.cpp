@@ -33,6 +33,38 @@ QString SubAccents(const QString& aller, qsizetype nbLet)
     return out;
 }
 
+QString plieLigatures(QString texte)
+{
+    static constexpr struct {
+        char16_t ligature;
+        const char* lettres;
+    } kLigatures[] = {{u'œ', "oe"}, {u'æ', "ae"}, {u'Œ', "OE"}, {u'Æ', "AE"}};
+    for (const auto& l : kLigatures)
+        if (texte.contains(QChar(l.ligature)))
+            texte.replace(QChar(l.ligature), QLatin1String(l.lettres));
+    return texte;
+}
+
+QString plieMot(const QString& texte)
+{
+    // The compatibility decomposition splits a letter from its accents.
+    const QString decompose = texte.normalized(QString::NormalizationForm_KD);
+    QString lettres;
+    lettres.reserve(decompose.size());
+    for (qsizetype i = 0; i < decompose.size(); ++i) {
+        const QChar c = decompose.at(i);
+        const bool paire = c.isHighSurrogate() && i + 1 < decompose.size() && decompose.at(i + 1).isLowSurrogate();
+        const char32_t u = paire ? QChar::surrogateToUcs4(c, decompose.at(i + 1)) : c.unicode();
+        if (!QChar::isMark(u)) {
+            lettres += c;
+            if (paire)
+                lettres += decompose.at(i + 1);
+        }
+        i += paire ? 1 : 0;
+    }
+    return plieLigatures(lettres);
+}
+
 QString majuscules(const QString& texte)
 {
     QString r = texte;

@@ -14,6 +14,14 @@ inline QString SubAccents(const QString& aller)
     return SubAccents(aller, aller.size());
 }
 
+// The ligatures œ, æ, Œ and Æ written out as "oe", "ae", "OE" and "AE".
+QString plieLigatures(QString texte);
+
+// A text spelled with the letters of the word list, as the word list writes its words:
+// accents and other marks dropped, the ligatures written out ("Éléphant" gives "Elephant",
+// "sœur" "soeur"); the case is kept.
+QString plieMot(const QString& texte);
+
 // The upper case of each character on its own: a character never becomes two (a ligature
 // such as "ﬃ" or the letter ß stays as it is), so the text keeps its length.
 QString majuscules(const QString& texte);

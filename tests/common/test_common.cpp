@@ -2,7 +2,7 @@
 // The shared text helpers, colours, paths, load options and the cascade.
 #include "common/Cascade.h"
 #include "common/Colors.h"
-#include "common/InputFilter.h"
+#include "common/RegleSaisie.h"
 #include "common/Options.h"
 #include "common/Paths.h"
 #include "common/TextHelpers.h"
@@ -53,33 +53,40 @@ private slots:
         QCOMPARE(::majuscules(in).size(), in.size());
     }
 
-    // A text taken as typed one by one into an A-to-Z box of 15 characters.
-    void filtreTexte_data()
+    // A text pasted into an A-to-Z box with room for `place` more characters: the word it
+    // spells goes in whole, or nothing does.
+    void texteColle_data()
     {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<int>("longueur");
-        QTest::addColumn<int>("selection");
-        QTest::addColumn<QString>("lettres");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("letters") << "Chat" << 0 << 0 << "Chat" << false;
-        QTest::newRow("trailing blank") << "maison " << 0 << 0 << "maison" << true;
-        QTest::newRow("accents") << "été" << 0 << 0 << "t" << true;
-        QTest::newRow("control characters dropped silently") << "a\tb\r\n" << 0 << 0 << "ab" << false;
-        QTest::newRow("up to the limit") << "abcdef" << 12 << 0 << "abc" << false;
-        QTest::newRow("full box, text selected: the first letter is refused") << "ab" << 15 << 5 << "" << false;
-        QTest::newRow("first letter replaces the selection") << "abcdefgh" << 14 << 5 << "abcdef" << false;
-        QTest::newRow("refused before the selection is replaced") << "-abcdefgh" << 14 << 5 << "abcdef" << true;
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("mot");  // empty: refused whole
+        QTest::addColumn<uint>("refuse");
+        QTest::newRow("letters, case kept") << "ChAt" << 15 << "ChAt" << 0u;
+        QTest::newRow("capital accent") << "Éléphant" << 15 << "Elephant" << 0u;
+        QTest::newRow("œ") << "sœur" << 15 << "soeur" << 0u;
+        QTest::newRow("capital ligatures") << "ŒilÆ" << 15 << "OEilAE" << 0u;
+        QTest::newRow("compatibility letter") << "\uFB01n" << 15 << "fin" << 0u;
+        QTest::newRow("blanks and line end at both ends") << " \tmaison\r\n" << 15 << "maison" << 0u;
+        QTest::newRow("inner blank") << "chat noir" << 15 << QString() << uint(' ');
+        QTest::newRow("digit") << "abc1" << 15 << QString() << uint('1');
+        QTest::newRow("tab inside") << "a\tb" << 15 << QString() << uint('\t');
+        QTest::newRow("character outside the BMP named once") << "a\U0001F600b" << 15 << QString() << 0x1F600u;
+        QTest::newRow("refused character before the length") << "abcd-" << 2 << QString() << uint('-');
+        QTest::newRow("fits exactly") << "abc" << 3 << "abc" << 0u;
+        QTest::newRow("one too many, after folding") << "cœur" << 4 << QString() << 0u;
+        QTest::newRow("no limit") << "anticonstitutionnellement" << -1 << "anticonstitutionnellement" << 0u;
+        QTest::newRow("only blanks") << "   " << 15 << QString() << 0u;
     }
-    void filtreTexte()
+    void texteColle()
     {
         QFETCH(QString, texte);
-        QFETCH(int, longueur);
-        QFETCH(int, selection);
-        QFETCH(QString, lettres);
-        QFETCH(bool, message);
-        const TexteFiltre r = filtreTexteAZ(texte, longueur, selection, 15);
-        QCOMPARE(r.lettres, lettres);
-        QCOMPARE(r.message, message);
+        QFETCH(int, place);
+        QFETCH(QString, mot);
+        QFETCH(uint, refuse);
+        const TexteColle r = ::texteColle(texte, lettreAZ, place);
+        QCOMPARE(r.mot.value_or(QString()), mot);
+        QCOMPARE(r.mot.has_value(), !mot.isEmpty());
+        QCOMPARE(uint(r.refuse), refuse);
     }
 
     void changeCaractere_data()

@@ -140,9 +140,10 @@ private slots:
         }
     }
 
-    // Text that comes in without its own key presses (a dead key or compose sequence, a paste
-    // by the keyboard or the menu) is taken as typed: its letters get in, up to the limit; any
-    // other character is refused with the message, once for the whole text.
+    // Text that comes in without its own key presses. A dead key or a compose sequence gives
+    // one character, taken as typed. A paste by the keyboard or the menu, or a word committed
+    // by an input method, goes in as the word it spells with its accents folded, or not at all:
+    // a character the box refuses is reported once, a word past the limit is refused silently.
     void dicoTextNotTyped_data()
     {
         QTest::addColumn<QString>("source");
@@ -166,14 +167,18 @@ private slots:
                                                    << "abcdefghijklmno"
                                                    << "e"
                                                    << "abcdefghijklmno" << false;
+        QTest::newRow("input method word") << "commit"
+                                           << "f"
+                                           << "éléphant"
+                                           << "felephant" << false;
         QTest::newRow("Ctrl+V été") << "ctrl+v"
                                     << ""
                                     << "été"
-                                    << "t" << true;
+                                    << "ete" << false;
         QTest::newRow("Ctrl+V trailing blank") << "ctrl+v"
                                                << ""
                                                << "maison "
-                                               << "maison" << true;
+                                               << "maison" << false;
         QTest::newRow("Ctrl+V letters") << "ctrl+v"
                                         << "ab"
                                         << "Chat"
@@ -185,11 +190,11 @@ private slots:
         QTest::newRow("menu paste, letters past the limit") << "menu"
                                                             << "abcdefghijkl"
                                                             << "mnopqr"
-                                                            << "abcdefghijklmno" << false;
+                                                            << "abcdefghijkl" << false;
         QTest::newRow("menu paste, refused character then letter") << "menu"
                                                                    << "abcdefghijklmn"
                                                                    << "-x"
-                                                                   << "abcdefghijklmnx" << true;
+                                                                   << "abcdefghijklmn" << true;
         QTest::newRow("menu paste, nothing to let in") << "menu"
                                                        << "ab"
                                                        << "12"
@@ -214,7 +219,7 @@ private slots:
             if (source == u"ctrl+v")
                 QTest::keyClick(w->TxtCtrl, Qt::Key_V, Qt::ControlModifier);
             else
-                w->TxtCtrl->paste();
+                QVERIFY(colleParLeMenu(w->TxtCtrl));
         }
         QCoreApplication::processEvents();
         QCOMPARE(w->TxtCtrl->text(), apres);
@@ -454,6 +459,13 @@ private slots:
         QCOMPARE(platform_.messages.size(), 1);
         QVERIFY(platform_.messages[0].text.endsWith(
             QStringLiteral("\r\n\r\nLe mot eleve existe mais n'est pas admis\r\nau jeu de scrabble.")));
+        // The image stays while another word is typed, and still speaks of the word it was shown for.
+        w->TxtCtrl->clear();
+        QTest::keyClicks(w->TxtCtrl, QStringLiteral("chat"));
+        QVERIFY(w->ImfInfo->isVisible());
+        QTest::mouseClick(w->ImfInfo, Qt::LeftButton);
+        QVERIFY(platform_.messages[1].text.endsWith(
+            QStringLiteral("\r\n\r\nLe mot eleve existe mais n'est pas admis\r\nau jeu de scrabble.")));
     }
 
     void dicoBlinkTiming()
@@ -598,6 +610,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->TimCligno->isActive(), 6000);
         QCOMPARE(w->LblValideODS->text(), QStringLiteral("Ce mot n'est pas admis dans les tournois de scrabble."));
         QVERIFY(w->LblValideODS->isVisible());
+        QTest::keyClick(w->TxtCtrl, Qt::Key_X);
         QTest::mouseClick(w->ImfInfo, Qt::LeftButton);
         QVERIFY(platform_.messages.last().text.contains(QStringLiteral("Le mot ELEVES existe mais n'est pas admis")));
 

@@ -192,7 +192,8 @@ private slots:
         QCOMPARE(w_->TxtCtrl->text(), apres.chopped(1));
     }
 
-    // An accent made with a dead key, or pasted, is refused as a typed one.
+    // An accent made with a dead key is refused as a typed one; a pasted word goes in with its
+    // accents folded, or not at all.
     void textNotTyped()
     {
         tape(QStringLiteral("p"));
@@ -203,9 +204,14 @@ private slots:
         QCOMPARE(platform_.messages.size(), 1);
         w_->TxtCtrl->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("pêche"));
-        w_->TxtCtrl->paste();
-        QTRY_COMPARE(platform_.messages.size(), 2);
-        QCOMPARE(w_->TxtCtrl->text(), QStringLiteral("pche"));
+        QVERIFY(colleParLeMenu(w_->TxtCtrl));
+        QCOMPARE(w_->TxtCtrl->text(), QStringLiteral("peche"));
+        QCOMPARE(platform_.messages.size(), 1);
+        w_->TxtCtrl->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("pêche 2"));
+        QVERIFY(colleParLeMenu(w_->TxtCtrl));
+        QCOMPARE(platform_.messages.size(), 2);
+        QCOMPARE(w_->TxtCtrl->text(), QString());
         QCOMPARE(platform_.messages.at(1).text,
                  QStringLiteral("Caractère non valide.\r\nSeules les lettres de A à Z, sans accent, sont acceptées."));
     }

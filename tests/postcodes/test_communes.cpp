@@ -252,6 +252,9 @@ private slots:
         QTest::newRow("no expansion of ß") << "aß"
                                            << "A"
                                            << "ß";
+        QTest::newRow("character outside the BMP, once") << "a\U0001F600"
+                                                         << "A"
+                                                         << "\U0001F600";
     }
     void saisieNom()
     {
@@ -260,7 +263,7 @@ private slots:
         QFETCH(QString, refuses);
         const SaisieNom s = nettoieSaisieNom(typed);
         QCOMPARE(s.texte, texte);
-        QCOMPARE(QString(s.refuses.constData(), s.refuses.size()), refuses);
+        QCOMPARE(QString::fromUcs4(s.refuses.constData(), s.refuses.size()), refuses);
         QCOMPARE(messageCaractereRefuse(u'É'), QStringLiteral("Le caractere '' É '' n'est pas valide."));
     }
 

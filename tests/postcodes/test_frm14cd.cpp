@@ -158,34 +158,56 @@ private slots:
         QCOMPARE(platform_.lastPointer(w), int(Platform::Arrow));
     }
 
-    // The name box refuses an accent from a dead key or a paste as a typed one, and shows the
-    // text in upper case while the message is up.
+    // A character from a dead key or an input method is refused as a typed one, with the text
+    // shown in upper case while the message is up. A paste goes in folded, or is refused whole
+    // with one message naming the first refused character, the box unchanged. A character
+    // outside the Basic Multilingual Plane is named whole, once.
     void nameInputNotTyped_data()
     {
         QTest::addColumn<bool>("paste");
-        QTest::newRow("dead key") << false;
-        QTest::newRow("paste") << true;
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("refuse");  // the character named by the message; empty: no message
+        QTest::addColumn<QString>("pendantMessage");
+        QTest::addColumn<QString>("apres");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("dead key") << false << "é"
+                                  << "É"
+                                  << "ST É"
+                                  << "ST ";
+        QTest::newRow("emoji committed") << false << emoji << emoji << "ST " + emoji << "ST ";
+        QTest::newRow("paste of an accent") << true << "é" << QString() << QString() << "ST E";
+        QTest::newRow("paste of a hyphen") << true << "jean-"
+                                           << "-"
+                                           << "ST "
+                                           << "ST ";
+        QTest::newRow("paste of an emoji") << true << "a" + emoji << emoji << "ST "
+                                           << "ST ";
     }
     void nameInputNotTyped()
     {
         QFETCH(bool, paste);
+        QFETCH(QString, texte);
+        QFETCH(QString, refuse);
+        QFETCH(QString, pendantMessage);
+        QFETCH(QString, apres);
         w->TxtCherche->setFocus();
         QTest::keyClicks(w->TxtCherche, QStringLiteral("st "));
-        QString pendantMessage;
-        platform_.onMessage = [&](const FakePlatform::Message&) { pendantMessage = w->TxtCherche->text(); };
+        QString pendant;
+        platform_.onMessage = [&](const FakePlatform::Message&) { pendant = w->TxtCherche->text(); };
         if (paste) {
-            QGuiApplication::clipboard()->setText(QStringLiteral("é"));
-            w->TxtCherche->paste();
+            QGuiApplication::clipboard()->setText(texte);
+            QVERIFY(colleParLeMenu(w->TxtCherche));
         } else {
             QInputMethodEvent commit;
-            commit.setCommitString(QStringLiteral("é"));
+            commit.setCommitString(texte);
             QApplication::sendEvent(w->TxtCherche, &commit);
         }
         platform_.onMessage = nullptr;
-        QCOMPARE(platform_.messages.size(), 1);
-        QCOMPARE(platform_.messages.first().text, QStringLiteral("Le caractere '' É '' n'est pas valide."));
-        QCOMPARE(pendantMessage, QStringLiteral("ST É"));
-        QCOMPARE(w->TxtCherche->text(), QStringLiteral("ST "));
+        QCOMPARE(platform_.messages.size(), refuse.isEmpty() ? 0 : 1);
+        if (!refuse.isEmpty())
+            QCOMPARE(platform_.messages.first().text, "Le caractere '' " + refuse + " '' n'est pas valide.");
+        QCOMPARE(pendant, pendantMessage);
+        QCOMPARE(w->TxtCherche->text(), apres);
     }
 
     // A code search's rows selected in code mode, then through the name tables.

@@ -176,6 +176,12 @@ private slots:
     void ligatures()
     {
         Frm12Syno* w = ouvre();
+        // One character typed lists nothing, though the ligature is written out in two.
+        w->Cbo2->setEditText(QStringLiteral("œ"));
+        QCOMPARE(w->TxtMiroir->text(), QStringLiteral("oe"));
+        QCOMPARE(rows(w->Lst), QStringList{});
+        QCOMPARE(w->Lbl3->text(), QStringLiteral("Aucun mot dans la liste."));
+        w->Cbo2->setEditText(QString());
         tape(w, QStringLiteral("oei"));
         QCOMPARE(w->TxtMiroir->text(), QStringLiteral("oei"));
         QCOMPARE(rows(w->Lst), QStringList{"œil"});

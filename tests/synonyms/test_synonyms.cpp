@@ -23,7 +23,10 @@ class TestSynonymes : public QObject {
     {
         return RechercheSynonyme(words_, module_.NbSyno, normaliseSaisie(tape), tape);
     }
-    ResultatListe liste(const QString& tape) { return ListeMotsSyno(words_, module_.NbSyno, normaliseSaisie(tape)); }
+    ResultatListe liste(const QString& tape)
+    {
+        return ListeMotsSyno(words_, module_.NbSyno, normaliseSaisie(tape), tape.size());
+    }
     // The shipped thesaurus in all 26 tables, with the counts of the start screen.
     static void chargeThesaurus(WordData& words, std::array<qint16, 26>& nb)
     {
@@ -233,8 +236,8 @@ private slots:
         QCOMPARE(RechercheSynonyme(words_, nb, QStringLiteral("etable"), QStringLiteral("étable")).ligne, 5);
         nb[4] = 3;
         QCOMPARE(RechercheSynonyme(words_, nb, QStringLiteral("etable"), QStringLiteral("étable")).ligne, 0);
-        QCOMPARE(ListeMotsSyno(words_, nb, QStringLiteral("e")).compte, 0);
-        QCOMPARE(ListeMotsSyno(words_, nb, QStringLiteral("em")).Lst,
+        QCOMPARE(ListeMotsSyno(words_, nb, QStringLiteral("e"), 1).compte, 0);
+        QCOMPARE(ListeMotsSyno(words_, nb, QStringLiteral("em"), 2).Lst,
                  (QStringList{"empoisonnement", "empoisonnement"}));
     }
 
@@ -312,6 +315,8 @@ private slots:
         QTest::newRow("œ inside, typed as oe") << "coe" << QStringList{"cœur"} << "Un mot listé.";
         QTest::newRow("no ligature") << "on" << QStringList{"onde"} << "Un mot listé.";
         QTest::newRow("one character") << "a" << QStringList{} << "Aucun mot dans la liste.";
+        QTest::newRow("œ alone, one character") << "œ" << QStringList{} << "Aucun mot dans la liste.";
+        QTest::newRow("Æ alone, one character") << "Æ" << QStringList{} << "Aucun mot dans la liste.";
         QTest::newRow("empty") << "" << QStringList{} << "Aucun mot dans la liste.";
         QTest::newRow("letter not loaded") << "vi" << QStringList{} << "Aucun mot dans la liste.";
     }
@@ -385,7 +390,7 @@ private slots:
         std::array<qint16, 26> nb{};
         chargeThesaurus(words, nb);
         const auto cherche = [&](const QString& w) { return RechercheSynonyme(words, nb, normaliseSaisie(w), w); };
-        const auto liste = [&](const QString& w) { return ListeMotsSyno(words, nb, normaliseSaisie(w)); };
+        const auto liste = [&](const QString& w) { return ListeMotsSyno(words, nb, normaliseSaisie(w), w.size()); };
 
         const ResultatSyno eau = cherche(QStringLiteral("Eau"));
         QCOMPARE(eau.Lbl2, QStringLiteral("EAU: nom"));
@@ -508,7 +513,7 @@ private slots:
                     const ResultatSyno r = RechercheSynonyme(words, nb, normalise, tape);
                     // The first line with that key wins (a homograph without the ligature may come first).
                     if (r.ligne == 0 || normaliseSaisie(r.parties.MotSyno) != normalise ||
-                        !ListeMotsSyno(words, nb, normalise).Lst.contains(mot))
+                        !ListeMotsSyno(words, nb, normalise, tape.size()).Lst.contains(mot))
                         manques << tape;
                 }
             }

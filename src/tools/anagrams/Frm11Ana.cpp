@@ -5,6 +5,8 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Polices.h"
+#include "common/RegleSaisie.h"
+#include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
 #include "data/Resources.h"
 #include "tools/anagrams/RechercheAnagrammes.h"
@@ -96,6 +98,12 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     Text5->setGeometry(126, 28, 34, 28);
     Text5->setMaxLength(1);
     Text5->setAlignment(Qt::AlignCenter);
+    // A pasted word goes in whole or not at all; its refused characters go silently, as typed ones.
+    new SaisieLettres(
+        TxtCh,
+        {kMaxLettresAna, false, [](char32_t c) { return c <= 0xFFFF && kLettresAdmises.contains(QChar(char16_t(c))); }},
+        {});
+    new SaisieLettres(Text5, {1, false, lettreAZ}, {});
     Lbl[2] = nomme(new QLabel(QStringLiteral("Mini lettres"), FraOptions), QStringLiteral("Lbl(2)"));
     Lbl[2]->setGeometry(200, 32, 90, 20);
     Cbo1 = nomme(new QComboBox(FraOptions), QStringLiteral("Cbo1"));

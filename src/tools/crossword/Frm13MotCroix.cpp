@@ -8,6 +8,7 @@
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/RuntimeError.h"
+#include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
 #include "data/Resources.h"
 
@@ -99,6 +100,13 @@ Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent)
         metCouleur(t, QPalette::Base, kGrisClair);
         metCouleur(t, QPalette::Text, kGris);
         t->installEventFilter(this);
+        // A pasted word gives the box its first letter, or is refused whole with the message.
+        new SaisieLettres(t,
+                          {0, false, [](char32_t c) { return c <= 0xFFFF && CaractereAutorise(QChar(char16_t(c))); }},
+                          [this](char32_t) {
+            messageInvalide();
+            MsgDejaVu = 1;
+        });
         connect(t, &QLineEdit::textChanged, this, [this, i] { TxtS_Change(i); });
 
         auto* n = new QLabel(QString::number(i), this);
@@ -308,17 +316,20 @@ QString Frm13MotCroix::StringChange(QString& Sg1Autorise)
         t->setText(Sg1Autorise);
     } else {
         if (MsgDejaVu == 0) {
-            if (!t->text().isEmpty()) {
-                Module& m = ctx_.module;
-                m.MsgTexte = QStringLiteral("Seuls les caractères ''ABCDEF.....Z'' sont autorisés.      ");
-                m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                        Platform::Buttons::Ok);
-            }
+            if (!t->text().isEmpty())
+                messageInvalide();
             MsgDejaVu = 1;
         }
         t->setText(TexteAvant);
     }
     return Sg1Autorise;
+}
+
+void Frm13MotCroix::messageInvalide()
+{
+    Module& m = ctx_.module;
+    m.MsgTexte = QStringLiteral("Seuls les caractères ''ABCDEF.....Z'' sont autorisés.      ");
+    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
 }
 
 void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, int /*Shift*/)
@@ -458,9 +469,7 @@ bool apporteDuTexte(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod: return !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
-    case QEvent::ContextMenu:
     case QEvent::Drop: return true;
-    case QEvent::MouseButtonRelease: return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
     default: return false;
     }
 }
@@ -493,7 +502,8 @@ bool Frm13MotCroix::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (apporteDuTexte(event)) {
             // Text that comes in without a key press of its own (an accent made with a dead key,
-            // a paste from the menu or the mouse, a drop) counts as one key press for the message.
+            // a drop) counts as one key press for the message; a paste is judged whole by the
+            // box's own input (SaisieLettres).
             MsgDejaVu = 0;
         }
     } else if (watched == LstRech1) {

@@ -68,6 +68,7 @@ private:
     void selectionneCase(int Index);
     void donneFocus(int Index);
     void donneFocusLblK();
+    void messageInvalide();
     int caseDe(QObject* o) const;
     QStringList textesCases() const;
 

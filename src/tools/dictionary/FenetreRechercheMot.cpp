@@ -141,8 +141,8 @@ ResultatDico FenetreRechercheMot::lanceRecherche(VarianteRecherche variante)
     const Module& m = ctx_.module;
     focusAvantRecherche_ = focusWidget();
     setEnabled(false);
-    return ChercheDefinition(
-        {ctx_.words.DicoWords, m.FichierDef, TxtCtrl->text(), m.LongMaxDef, m.SautLigne, variante});
+    motRecherche_ = TxtCtrl->text();
+    return ChercheDefinition({ctx_.words.DicoWords, m.FichierDef, motRecherche_, m.LongMaxDef, m.SautLigne, variante});
 }
 
 void FenetreRechercheMot::signaleFichier(const ResultatDico& r)
@@ -182,7 +182,7 @@ void FenetreRechercheMot::TimCligno_Timer()
 void FenetreRechercheMot::ImfInfo_Click()
 {
     Module& m = ctx_.module;
-    m.MsgTexte = messageNonAdmis(TxtCtrl->text(), m.SautLigne);
+    m.MsgTexte = messageNonAdmis(motRecherche_, m.SautLigne);
     m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
                                             Platform::Buttons::Ok);
 }

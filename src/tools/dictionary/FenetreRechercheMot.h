@@ -74,4 +74,7 @@ protected:
 
 private:
     QWidget* focusAvantRecherche_ = nullptr;
+    // The word of the last lookup, as typed: the one the information image speaks of, whatever
+    // has been typed since.
+    QString motRecherche_;
 };

@@ -3,16 +3,16 @@
 
 #include "common/Colors.h"
 #include "common/Controles.h"
-#include "common/FiltreSaisieAZ.h"
 #include "common/FocusClavier.h"
 #include "common/Polices.h"
+#include "common/SaisieLettres.h"
 #include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -69,7 +69,7 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
     Foc->setObjectName(QStringLiteral("Foc"));
     Foc->setGeometry(-100, -100, 10, 10);
 
-    filtre_ = new FiltreSaisieAZ(ctx_, TxtCtrl, 15);
+    const SaisieLettres* saisie = SaisieLettres::lettresAZ(ctx_, TxtCtrl, 15);
 
     // The state at load: no result, search and copy unavailable.
     etatInitial();
@@ -79,7 +79,13 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
     connect(CmdCtrl, &QPushButton::clicked, this, &Frm10Dico::CmdCtrl_Click);
     connect(CmdCop, &QPushButton::clicked, this, &Frm10Dico::CmdCop_Click);
     connect(TimCherche, &QTimer::timeout, this, &Frm10Dico::TimCherche_Timer);
-    TxtCtrl->installEventFilter(this);
+    connect(saisie, &SaisieLettres::focusPerdu, this, [this](Qt::FocusReason raison) {
+        // Disabling the window during a lookup takes the focus away for a moment only; a message
+        // box, a pop-up menu, another window or program takes it from the whole window, and the
+        // box has it back as soon as the window is active again. Neither is the box losing it.
+        if (suiviFocus_->perdFocus(raison))
+            TxtCtrl_LostFocus();
+    });
     for (QLabel* l : {LblA, LblDef1, LblDef2, LblDef3, LblDef4})
         l->installEventFilter(this);
 
@@ -195,13 +201,7 @@ void Frm10Dico::LblDef4_MouseDown()
 
 bool Frm10Dico::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtCtrl && event->type() == QEvent::FocusOut) {
-        // Disabling the window during a lookup takes the focus away for a moment only; a message
-        // box, a pop-up menu, another window or program takes it from the whole window, and the
-        // box has it back as soon as the window is active again. Neither is the box losing it.
-        if (suiviFocus_->perdFocus(*static_cast<QFocusEvent*>(event)))
-            TxtCtrl_LostFocus();
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress) {
         if (watched == LblA)
             LblA_MouseDown();
         else if (watched == LblDef1)

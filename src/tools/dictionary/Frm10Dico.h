@@ -3,7 +3,6 @@
 
 #include "tools/dictionary/FenetreRechercheMot.h"
 
-class FiltreSaisieAZ;
 class SuiviFocus;
 
 // The dictionary window: whether a word exists, its definition, part of speech, Scrabble
@@ -44,6 +43,5 @@ protected:
 private:
     void metCopie(bool possible);
 
-    FiltreSaisieAZ* filtre_ = nullptr;
     SuiviFocus* suiviFocus_;
 };

@@ -4,9 +4,9 @@
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
-#include "common/FiltreSaisieAZ.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
+#include "common/SaisieLettres.h"
 #include "common/Windows.h"
 #include "data/WordData.h"
 
@@ -42,7 +42,7 @@ Frm16Approchant::Frm16Approchant(AppContext& ctx, QWidget* parent) : QWidget(par
     TxtCtrl->setObjectName(QStringLiteral("TxtCtrl"));
     TxtCtrl->setGeometry(16, 14, 200, 26);
     TxtCtrl->setFont(police(Famille::Fixe, 10));
-    new FiltreSaisieAZ(ctx_, TxtCtrl, kLongueurMax);
+    SaisieLettres::lettresAZ(ctx_, TxtCtrl, kLongueurMax);
     LblN = label(this, "LblN", QStringLiteral("0"), QRect(224, 18, 40, 18));
 
     CmdCtrl = new QPushButton(QStringLiteral(" Rechercher"), this);

@@ -8,6 +8,7 @@
 #include "common/FocusClavier.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
+#include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
 #include "common/Windows.h"
 #include "data/CommuneCounts.h"
@@ -133,6 +134,7 @@ Frm14CD::Frm14CD(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx),
 
     for (QLineEdit* t : {TxtCP, TxtCherche, Txt1Foc, Txt2Foc})
         t->installEventFilter(this);
+    new SaisieLettres(TxtCherche, {0, false, caracterePermisNom}, [this](char32_t c) { messageRefus(c); });
     connect(TimCP, &QTimer::timeout, this, &Frm14CD::TimCP_Timer);
     connect(TimNom, &QTimer::timeout, this, &Frm14CD::TimNom_Timer);
     connect(TxtCP, &QLineEdit::textChanged, this, &Frm14CD::TxtCP_Change);
@@ -306,12 +308,8 @@ void Frm14CD::TxtCherche_Change()
         TxtCherche->setText(maj);
         TxtCherche->setCursorPosition(int(maj.size()));
     }
-    Module& m = ctx_.module;
-    for (const QChar c : s.refuses) {
-        m.MsgTexte = messageCaractereRefuse(c);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                Platform::Buttons::Ok);
-    }
+    for (const char32_t c : s.refuses)
+        messageRefus(c);
     if (TxtCherche->text() != s.texte) {
         const QSignalBlocker bloque(TxtCherche);
         TxtCherche->setText(s.texte);
@@ -319,6 +317,13 @@ void Frm14CD::TxtCherche_Change()
     TxtCherche->setCursorPosition(int(s.texte.size()));
     TxtCherche->setFocus();
     TxtMiroir->setText(s.texte);
+}
+
+void Frm14CD::messageRefus(char32_t c)
+{
+    Module& m = ctx_.module;
+    m.MsgTexte = messageCaractereRefuse(c);
+    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
 }
 
 void Frm14CD::TxtMiroir_Change()

@@ -84,6 +84,8 @@ private:
     void afficheDetail(const DetailCommune& detail);
     DetailCommune detailAffiche() const;
     void chargeListe(bool nom);
+    // The name box's message for a refused character.
+    void messageRefus(char32_t c);
 
     AppContext& ctx_;
     SuiviFocus* suiviFocus_;

@@ -205,21 +205,26 @@ std::optional<DetailCommune> selectionCommune(const CommuneTables& tables, int m
     return detailDepuisNom(tables.TabNom.at(*i));
 }
 
+bool caracterePermisNom(char32_t c)
+{
+    return c <= 0xFFFF && estPermis(QChar(char16_t(c)).toUpper());
+}
+
 SaisieNom nettoieSaisieNom(const QString& texte)
 {
     SaisieNom s;
     s.texte.reserve(texte.size());
-    for (const QChar c : texte) {
-        const QChar u = c.toUpper();
-        if (estPermis(u))
-            s.texte.append(u);
+    for (const char32_t c : texte.toUcs4()) {
+        const char32_t u = QChar::toUpper(c);
+        if (u <= 0xFFFF && estPermis(QChar(char16_t(u))))
+            s.texte.append(QChar(char16_t(u)));
         else if (!s.refuses.contains(u))
             s.refuses.append(u);
     }
     return s;
 }
 
-QString messageCaractereRefuse(QChar c)
+QString messageCaractereRefuse(char32_t c)
 {
-    return QStringLiteral("Le caractere '' ") + c + QStringLiteral(" '' n'est pas valide.");
+    return QStringLiteral("Le caractere '' ") + QString::fromUcs4(&c, 1) + QStringLiteral(" '' n'est pas valide.");
 }

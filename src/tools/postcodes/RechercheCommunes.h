@@ -67,13 +67,16 @@ QString infoFocusNom();
 std::optional<DetailCommune> selectionCommune(const CommuneTables& tables, int modeRecherche, const QString& item,
                                               int rang);
 
+// Whether a commune name typed may hold the character: A-Z, a blank, 0-9, in either case.
+bool caracterePermisNom(char32_t c);
+
 // The name typed, cleaned: upper case character by character, every character other than
 // A-Z, blank and 0-9 removed; `refuses` lists each removed character once, in order of first
-// occurrence (upper case).
+// occurrence (upper case; a character outside the Basic Multilingual Plane is one character).
 struct SaisieNom {
     QString texte;
-    QList<QChar> refuses;
+    QList<char32_t> refuses;
 };
 SaisieNom nettoieSaisieNom(const QString& texte);
 // "Le caractere '' " & c & " '' n'est pas valide."
-QString messageCaractereRefuse(QChar c);
+QString messageCaractereRefuse(char32_t c);

@@ -25,15 +25,6 @@ RuntimeError erreurEntreeSyno()
     return {5, QStringLiteral("Invalid procedure call or argument")};
 }
 
-QString plieLigatures(QString texte)
-{
-    if (texte.contains(u'œ'))
-        texte.replace(u'œ', QStringLiteral("oe"));
-    if (texte.contains(u'æ'))
-        texte.replace(u'æ', QStringLiteral("ae"));
-    return texte;
-}
-
 QString normaliseSaisie(const QString& texte)
 {
     return plieLigatures(SubAccents(texte).toLower());

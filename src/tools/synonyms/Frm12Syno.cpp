@@ -345,7 +345,8 @@ void Frm12Syno::TriAlpha()
 void Frm12Syno::TxtMiroir_Change()
 {
     ctx_.platform.setPointer(this, Platform::Hourglass);
-    const ResultatListe r = ListeMotsSyno(ctx_.words, ctx_.module.NbSyno, TxtMiroir->text());
+    const ResultatListe r = ListeMotsSyno(ctx_.words, ctx_.module.NbSyno, TxtMiroir->text(),
+                                          Cbo2->currentText().size());
     Lst->clear();
     Lst->addItems(r.Lst);
     for (const RuntimeError& e : r.erreurs)

@@ -25,10 +25,11 @@ QString texteCompteMots(qint32 compte)
     return QString::number(compte) + QStringLiteral(" mots listés.");
 }
 
-ResultatListe ListeMotsSyno(const WordData& words, const std::array<qint16, 26>& nbSyno, const QString& prefixe)
+ResultatListe ListeMotsSyno(const WordData& words, const std::array<qint16, 26>& nbSyno, const QString& prefixe,
+                            qsizetype saisis)
 {
     ResultatListe r;
-    if (prefixe.size() >= 2)
+    if (saisis >= 2 && !prefixe.isEmpty())
         r.lettre = lettreListe(prefixe.at(0));
     if (r.lettre >= 0) {
         const QStringList& cles = words.TabCleSyno[size_t(r.lettre)];

@@ -35,5 +35,8 @@ struct ResultatListe {
 };
 
 // Lists every headword of the prefix's table whose compared key (cleComparee) begins with the prefix
-// (the normalised entry text). A prefix of fewer than two characters lists nothing.
-ResultatListe ListeMotsSyno(const WordData& words, const std::array<qint16, 26>& nbSyno, const QString& prefixe);
+// (the normalised entry text). Fewer than two characters typed list nothing: `saisis` counts
+// the characters of the entry as typed, which writing out a ligature makes longer ("œ" gives
+// the prefix "oe").
+ResultatListe ListeMotsSyno(const WordData& words, const std::array<qint16, 26>& nbSyno, const QString& prefixe,
+                            qsizetype saisis);
