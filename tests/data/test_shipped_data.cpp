@@ -234,13 +234,53 @@ private slots:
         QVERIFY2(d.contains(shown), qPrintable(word + u' ' + d));
     }
 
+    // A word shows the sense of today rather than one of another age, and a definition that
+    // opened on a remark shows the sentence after it; a form that names its word sends to it.
+    void everydaySense_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("VOLET") << "VOLET"
+                               << "fenêtre";  // not the liturgy
+        QTest::newRow("NOTAIRE") << "NOTAIRE"
+                                 << "officier public";  // not a Roman slave
+        QTest::newRow("STADE") << "STADE"
+                               << "course";  // not a measure of length
+        QTest::newRow("THERMES") << "THERMES"
+                                 << "eaux médicinales";
+        QTest::newRow("RECOPIER") << "RECOPIER"
+                                  << "Transcrire de nouveau.";
+        QTest::newRow("APPLAUDIR") << "APPLAUDIR"
+                                   << "Battre des mains";
+        QTest::newRow("APRES") << "APRES"
+                               << "postériorité";
+        QTest::newRow("FORMATION") << "FORMATION"
+                                   << "Action de former";
+        QTest::newRow("YEUX") << "YEUX"
+                              << "Voir OEIL.";
+        QTest::newRow("BU") << "BU"
+                            << "Voir BOIRE.";
+        QTest::newRow("SAJOU") << "SAJOU"
+                               << "Petit singe.";
+        QTest::newRow("MYOPIE") << "MYOPIE"
+                                << "rapprochés de l'oeil.";
+    }
+    void everydaySense()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        const QString d = definitionOf(value(word));
+        QVERIFY2(d.contains(shown), qPrintable(word + u' ' + d));
+    }
+
     // Definitions are clean sentences: no leftover of the article's markup.
     void noMarkupLeftovers()
     {
         static const QRegularExpression leftover(QStringLiteral(
             "^(?:[VS]\\. [an]\\. |\\p{Ll}|Voy\\. |[XVI]+e s\\.|ÉTYM\\.)|\\bdans (?:RICHELET|DESFONTAINES|JAL)\\b"
             "|Ajoutez :|\\|\\||^(?:Terme (?:de|d'|du|des) ?[^.,;:]{1,40}|Néologisme|Substantivement|Par "
-            "extension)\\.$"));
+            "extension)\\.$|^(?:Il )?[Ss]e conjugue|^(?:Préposit|Au sens \\w+)\\.$|;$|\\bvoy\\. "
+            "|, (?:[A-Z]\\. )*[A-ZÀ-Ý][A-ZÀ-Ý'-]{2,}\\.$"));
         QStringList found;
         for (qsizetype i = 1; i < definitionLines_.size(); ++i) {
             const QString d = definitionOf(definitionLines_[i]);
