@@ -204,7 +204,9 @@ private slots:
         QVERIFY2(!d.contains(foreign), qPrintable(word + u' ' + d));
     }
 
-    // Where several Littré articles fold to one word, the word shows the one a player means.
+    // Where several Littré articles fold to one word, the word shows the one a player means; of
+    // its senses, the one of today rather than one of another age, the sentence after a remark
+    // that opened it; a form that names its word sends to it.
     void homographs_data()
     {
         QTest::addColumn<QString>("word");
@@ -225,21 +227,6 @@ private slots:
                              << "mulot";  // not "Voir RAS."
         QTest::newRow("CELLE") << "CELLE"
                                << "Voir CELUI.";
-    }
-    void homographs()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, shown);
-        const QString d = definitionOf(value(word));
-        QVERIFY2(d.contains(shown), qPrintable(word + u' ' + d));
-    }
-
-    // A word shows the sense of today rather than one of another age, and a definition that
-    // opened on a remark shows the sentence after it; a form that names its word sends to it.
-    void everydaySense_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("shown");
         QTest::newRow("VOLET") << "VOLET"
                                << "fenêtre";  // not the liturgy
         QTest::newRow("NOTAIRE") << "NOTAIRE"
@@ -265,7 +252,7 @@ private slots:
         QTest::newRow("MYOPIE") << "MYOPIE"
                                 << "rapprochés de l'oeil.";
     }
-    void everydaySense()
+    void homographs()
     {
         QFETCH(QString, word);
         QFETCH(QString, shown);
