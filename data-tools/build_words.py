@@ -367,20 +367,21 @@ def _accents(text):
     return sum(1 for ch in text if ord(ch) > 127)
 
 
-def build_littre(paths, log, rules_by_sense=None):
+def build_littre(paths, log, rules_by_sense=None, synonyms=None):
     """Folded headword -> [(headword as written, lower case; first sense)].
     The index also lists headwords without their accents as aliases of the
     accented entry (same text): an alias is given the accented spelling.
     An index entry that points at another word's article is left out."""
     entries = list(littre.read_entries(paths["littre_idx"], paths["littre_dict"],
                                        with_offsets=True))
-    return index_littre_entries(entries, log, rules_by_sense)
+    return index_littre_entries(entries, log, rules_by_sense, synonyms)
 
 
-def index_littre_entries(entries, log, rules_by_sense=None):
+def index_littre_entries(entries, log, rules_by_sense=None, synonyms=None):
     """rules_by_sense, a dict, receives for each first sense the names of
     the cleaning rules that changed it, and under ("none", folded headword)
-    those that left a headword's article without a definition."""
+    those that left a headword's article without a definition.  synonyms:
+    folded word -> its thesaurus items, which tell the sense in use today."""
     spelling = {}
     for headword, _, where in entries:
         hk = littre.headword_key(headword, max_len=None)
@@ -406,7 +407,9 @@ def index_littre_entries(entries, log, rules_by_sense=None):
             lower = spelling[where]
         if where not in senses:
             fired = Counter()
-            senses[where] = clean_definition(littre.first_sense(entry, fired))
+            syn = (synonyms or {}).get(fold_accents(spelling[where]).upper(), ())
+            senses[where] = clean_definition(littre.first_sense(entry, fired, syn,
+                                                                spelling[where]))
             if littre.example_only(entry, spelling[where], senses[where]):
                 fired["example of a participle"] += 1
                 senses[where] = ""
@@ -714,7 +717,7 @@ def main(argv=None):
 
     syn_records, syn_by_key, syn_heads = build_synonyms(paths, log)
     rules_by_sense = {}
-    littre_index = build_littre(paths, log, rules_by_sense)
+    littre_index = build_littre(paths, log, rules_by_sense, syn_by_key)
     words = build_words(paths, log, known_words=set(littre_index) | syn_heads)
     aff = affix.AffixFile(paths["aff"])
     admit_known_fragments(words, list(affix.read_dic(aff, paths["dic"])), set(littre_index),

@@ -11,6 +11,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+from littre import says_nothing  # noqa: E402
 from pos import DICTIONARY_ABBREVIATIONS  # noqa: E402
 
 WORD_RE = re.compile(r"^[A-Z]{2,15}$")
@@ -166,6 +167,44 @@ def check_definitions(repo, dico, problems):
     return stats
 
 
+# Definitions that leave the player without a sense: only a label or a
+# remark, cut at a semicolon or in the middle of a long sentence, ending on
+# a quoted author, or holding a reference that is not followed.
+WEAK_KINDS = {
+    "only a label or a remark": says_nothing,
+    "ends with a semicolon": lambda d: d.endswith(";"),
+    "cut with an ellipsis": lambda d: d.endswith("\u2026") and len(d) >= 300,
+    "ends with a quoted author": lambda d: bool(re.search(r", (?:[A-Z]\. )*[A-ZÀ-Ý][A-ZÀ-Ý'-]{2,}\.$", d)),
+    "unfollowed voy.": lambda d: bool(re.search(r"\b[Vv]oy\. ", d)),
+}
+# Kinds that the generator's rules remove: the checks hold them at none.
+NO_WEAK = ("only a label or a remark", "ends with a semicolon", "ends with a quoted author",
+           "unfollowed voy.")
+
+
+def weak_definitions(repo):
+    """{kind: [words whose own definition is of that kind]} and, for each
+    kind, the number of words that reach such a definition through a
+    reference."""
+    dico = (repo / "resources" / "data" / "DICO").read_bytes().decode("cp1252").split("\r\n")
+    lines = (repo / "resources" / DEF_FILE).read_bytes().decode("cp1252").split("\r\n")
+    defs = {w: lines[i + 1].split("§", 1)[1] if "§" in lines[i + 1] else ""
+            for i, w in enumerate(dico)}
+    own = {w: d for w, d in defs.items()
+           if d and not d.startswith("Synonymes : ") and not ("Voir " in d and len(d) < 22)}
+    kinds = {k: sorted(w for w, d in own.items() if test(d)) for k, test in WEAK_KINDS.items()}
+    reached = {k: sum(1 for d in defs.values() if "Voir " in d and len(d) < 22
+                      and d[5:-1] in set(ws)) for k, ws in kinds.items()}
+    return kinds, reached
+
+
+def check_weak_definitions(repo, problems):
+    kinds, _ = weak_definitions(repo)
+    for k in NO_WEAK:
+        for w in kinds[k][:20]:
+            problems.append("definition of %s: %s" % (w, k))
+
+
 def check_counts_header(repo, dico, ana, syn_counts, def_stats, problems):
     text = (repo / "src" / "data" / "DataCounts.h").read_text(encoding="ascii")
 
@@ -202,11 +241,19 @@ def check_all(repo):
     syn_counts = check_synonyms(repo, problems)
     def_stats = check_definitions(repo, dico, problems)
     check_counts_header(repo, dico, ana, syn_counts, def_stats, problems)
+    check_weak_definitions(repo, problems)
     return problems
 
 
 def main():
-    repo = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent
+    args = [a for a in sys.argv[1:] if a != "--weak"]
+    repo = Path(args[0]) if args else HERE.parent
+    if "--weak" in sys.argv:
+        # The count of each kind of weak definition, and some of its words.
+        kinds, reached = weak_definitions(repo)
+        for k, ws in kinds.items():
+            print("%s: %d (reached by %d references) %s" % (k, len(ws), reached[k], " ".join(ws[:12])))
+        return 0
     problems = check_all(repo)
     for p in problems[:200]:
         print("FAIL:", p)

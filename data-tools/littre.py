@@ -7,10 +7,12 @@ import gzip
 import html
 import re
 import struct
+from collections import Counter
 
 from textutil import fold_accents
 
 MAX_DEF = 400
+CLAUSE_MIN = 40   # a long sentence is cut after a clause of this length at least
 
 _HEADER_RE = re.compile(r"^\s*<i><small>(.*?)</small></i>", re.S)
 _SECTION_RE = re.compile(r"<b><big>")
@@ -59,14 +61,23 @@ def _plain(text):
 
 
 def _shorten(text, limit=MAX_DEF):
+    """text cut under limit characters: at its last sentence end; else,
+    within one long sentence, before the explanation or the list that its
+    first colon opens, or else at its last semicolon, the clause closed
+    with a period, or before a parenthesis that it would leave open; else
+    at a blank, with an ellipsis."""
     if len(text) <= limit:
         return text
     cut = text[:limit]
     m = None
-    for m in re.finditer(r"[.;!?](?=\s)", cut):
+    for m in re.finditer(r"[.!?](?=\s)", cut):
         pass
     if m is not None and m.end() >= limit // 4:
         return cut[:m.end()].rstrip()
+    colon = cut.find(" : ", CLAUSE_MIN)
+    for at in (colon, cut.rfind(" ; "), cut.rfind(" (")):
+        if at >= CLAUSE_MIN:
+            return cut[:at].rstrip(" ,") + "."
     sp = cut.rfind(" ")
     return (cut[:sp] if sp > limit // 2 else cut).rstrip(" ,;:") + "\u2026"
 
@@ -100,31 +111,200 @@ def _main_text(entry):
     return ""
 
 
-def first_sense(entry, stats=None):
-    """The first sense of an entry, plain text on one line ('' if none).
-    stats, a Counter, receives the name of each cleaning rule that
-    changed the text."""
-    main = _main_text(entry)
+def _sense_regions(main):
+    """The article's numbered senses ("1°", "2°"...), or its whole text
+    when it numbers none."""
     senses = list(_SENSE_RE.finditer(main))
-    if senses:
-        start = senses[0].end()
-        end = senses[1].start() if len(senses) > 1 else len(main)
-        main = main[start:end]
+    if not senses:
+        return [main]
+    ends = [s.start() for s in senses[1:]] + [len(main)]
+    return [main[s.end():e] for s, e in zip(senses, ends)]
+
+
+def _sense_text(region, stats=None):
+    """(first line of a sense as plain text, its definition or '')."""
     # The first line that holds text is the definition proper; the lines
     # that follow are examples, quotations and secondary uses.  A line that
     # is only "Ajoutez :" announces the supplement's text on the next one.
-    lines = [ln for ln in (_plain(x).strip() for x in main.split("\n")) if ln]
+    lines = [ln for ln in (_plain(x).strip() for x in region.split("\n")) if ln]
     if lines and lines[0].startswith("ÉTYM."):
         _count(stats, "history, etymology or remark")
-        return ""
+        return "", ""
     while lines and _AJOUTEZ_ALONE_RE.match(lines[0]):
         _count(stats, "Ajoutez")
         lines.pop(0)
     if not lines:
-        return ""
-    text = re.sub(r"\s+", " ", lines[0]).strip()
-    text = clean_sense(text, stats)
-    return _shorten(text) if text else ""
+        return "", ""
+    line = re.sub(r"\s+", " ", lines[0]).strip()
+    text = clean_sense(line, stats)
+    return line, (_shorten(text) if text else "")
+
+
+def first_sense(entry, stats=None, synonyms=(), headword=""):
+    """The sense of an entry that a player means, plain text on one line
+    ('' if none): the first numbered sense, unless choose_sense prefers
+    another (synonyms: the word's thesaurus items; headword: the word).
+    stats, a Counter, receives the name of each cleaning rule that
+    changed the chosen text, and of the rule that chose it."""
+    regions = _sense_regions(_main_text(entry))
+    cache = {}
+
+    def read(i):
+        if i not in cache:
+            fired = Counter()
+            cache[i] = _sense_text(regions[i], fired), fired
+        return cache[i][0]
+
+    i, rule = choose_sense(read, len(regions), synonyms, headword)
+    if stats is not None:
+        stats.update(cache[i][1])
+        if rule:
+            stats[rule] += 1
+    return read(i)[1]
+
+
+# --- The sense a player means ---------------------------------------------
+#
+# The Littré orders the senses of a word historically: the first is often
+# the oldest or a technical one (VOLET "Terme de liturgie.", the shutter is
+# sense 3; PARQUET a part of a pasture, the floor is sense 9).  The thesaurus
+# is modern: the sense that writes its items is the one in use today.
+
+# Words of four letters or more that say nothing of a sense.
+_EMPTY_WORDS = {"dans", "pour", "avec", "sans", "sous", "vers", "chez", "entre", "elle", "elles",
+                "être", "fait", "faire", "dont", "sont", "plus", "tout", "toute", "tous",
+                "toutes", "autre", "autres", "celui", "celle", "ceux", "cette", "leur", "leurs",
+                "même", "mêmes", "dire", "terme", "sorte", "espèce", "genre", "nom", "donné",
+                "chose", "choses", "partie", "manière", "aussi", "très", "encore", "quelque",
+                "quelques", "petit", "petite", "grand", "grande", "certain", "certaine", "nommé"}
+_EMPTY_FOLDED = {fold_accents(w) for w in _EMPTY_WORDS}
+
+
+def _stem(word):
+    """A word without its last two letters, at least five kept."""
+    return word if len(word) < 5 else word[:max(5, len(word) - 2)]
+
+
+def _content_words(text):
+    return {w for w in re.findall(r"[a-z]+", fold_accents(text).lower())
+            if len(w) >= 4 and w not in _EMPTY_FOLDED}
+
+
+def thesaurus_overlap(line, synonyms, headword=""):
+    """How many of the word's thesaurus items (single words of four letters
+    or more, not of the word's own family) a sense's line writes, as they
+    are or with another ending (chaleur, chaleurs; marche, marcher)."""
+    own = _stem(fold_accents(headword).lower()) if headword else None
+    items = {w for w in (fold_accents(s).lower() for s in synonyms)
+             if re.fullmatch(r"[a-z]{4,}", w) and w not in _EMPTY_FOLDED
+             and not (own and len(own) >= 5 and w.startswith(own))}
+    words = _content_words(line)
+    n = 0
+    for item in items:
+        if item in words or (len(item) >= 5 and any(
+                len(w) >= 5 and (w.startswith(_stem(item)) or item.startswith(_stem(w)))
+                for w in words)):
+            n += 1
+    return n
+
+
+# A sense of another age: "Terme d'antiquité.", "Terme de féodalité.",
+# "Terme de liturgie.", "Ancien terme de marine.", "Anciennement, ...",
+# "Chez les Romains, ...", "Au moyen âge, ...".
+PERIOD_LABEL_RE = re.compile(
+    r"^(?:Terme (?:d'antiquité|de l'antiquité|d'histoire(?! naturelle)|de féodalité|féodal"
+    r"|de droit féodal|de liturgie|de matière bénéficiale|de chevalerie|de l'ancienne"
+    r"|de jurisprudence ancienne|de l'ancien|de la religion des)"
+    r"|Ancien terme|Anciennement|Autrefois|Vieux\.|Vieux mot|Vieilli\.|Chez les anciens"
+    r"|Chez les (?:Romains|Grecs|Hébreux|anciens Romains|anciens Grecs|anciens Juifs)"
+    r"|Dans l'antiquité|Au moyen âge|Dans le moyen âge)\b")
+# A sense that says it is the one of today.
+_TODAY_RE = re.compile(r"^(?:Aujourd'hui|Chez les modernes|Actuellement"
+                       r"|Dans l'usage (?:ordinaire|moderne|actuel))\b")
+# A sense that is a use of another (figurative, extended, in the plural,
+# reflexive...) or opens on a grammatical head ("M. et f.", "S. plur.").
+_SECONDARY_RE = re.compile(
+    r"^(?:Fig\b|Figurément|Par \w+|Au (?:plur|pl|sing|fig)\b|[SVMF]\. |Adj\.|Adv\."
+    r"|En (?:mauvaise|bonne) part|Familièrement|Populairement|Proprement|Absolument"
+    r"|Il se dit,? (?:aussi|par|fig|particulièrement)|Se dit,? (?:aussi|par)"
+    r"|Dans (?:le|un) (?:langage|style|sens)|Se \w+,|Particulièrement|En général"
+    r"|Abusivement|Poétiquement|Activement|Neutralement|Substantivement|Adjectivement)")
+_GRAMMAR_INSIDE_RE = re.compile(r"\b(?:v\. réfl|v\. a|v\. n|loc\. \w+|s\. plur|adj)\.")
+
+
+def _plain_definition(text, headword):
+    """A definition proper: no label, no secondary use, no grammatical
+    head, and not a locution or example that opens on the word itself
+    ("Bourrelet en tulipe, ...", "Se libérer, v. réfl.")."""
+    if (not text or text.startswith("Voy. ") or _SECONDARY_RE.match(text)
+            or _MARKED_RE.match(text) or PERIOD_LABEL_RE.match(text)
+            or _GRAMMAR_INSIDE_RE.search(text)):
+        return False
+    ends = _sentence_ends(text, len(text))
+    if ends and _is_label(text[:ends[0]]):
+        return False
+    if _OTHER_AGE_RE.search(text.split(",")[0]) or _OTHER_AGE_RE.search(text[:60]):
+        return False
+    words = re.findall(r"[^\W\d_]{3,}", _TODAY_RE.sub("", text))
+    if len(words) < 3:
+        return False                   # "Aujourd'hui." alone
+    own = _stem(fold_accents(headword).lower())[:5]
+    first = [fold_accents(w).lower() for w in re.findall(r"[^\W\d_]+", text)[:3]]
+    return not (own and any(w.startswith(own) for w in first))
+
+
+# A later sense that still speaks of another age: "Dans la tragédie grecque",
+# "En France, dans l'ancien régime".
+_OTHER_AGE_RE = re.compile(r"\b(?:ancien régime|grecs?|grecques?|romains?|romaines?|antiques?"
+                           r"|moyen âge|anciens)\b")
+
+
+_MARKED_RE = re.compile(r"^(?:(?:Ancien |Vieux )?[Tt]erme\b)")
+
+
+def choose_sense(read, count, synonyms=(), headword=""):
+    """The index of the sense a player means among the count senses of an
+    article (read(i): the first line of sense i as plain text, and its
+    definition), and the name of the rule that chose it (None for the
+    first sense).
+    1. The first sense; when it says nothing, and the word has no
+       thesaurus items (which the word then shows, as for an article
+       without text), the first later sense that is a definition proper.
+    2. When that sense belongs to another age (PERIOD_LABEL_RE), a later
+       sense that is a definition proper and writes at least one of the
+       word's thesaurus items (as many as the first one at least), or says
+       it is today's ("Aujourd'hui, ..."): the one that writes the most,
+       the first of those."""
+    def usable(i):
+        text = read(i)[1]
+        return bool(text) and not text.startswith("Voy. ")
+
+    if read(0)[1] or synonyms:
+        default = 0
+    else:
+        default = next((i for i in range(1, count)
+                        if usable(i) and _plain_definition(read(i)[1], headword)), None)
+        if default is None:
+            return next((i for i in range(count) if read(i)[1]), 0), None
+    rule = None if default == 0 else "a later sense when the first says nothing"
+    first = read(default)[1]
+    if not usable(default) or not PERIOD_LABEL_RE.match(first):
+        return default, rule
+
+    def score(i):
+        return thesaurus_overlap(read(i)[0], synonyms, headword)
+
+    own = score(default)
+    later = []
+    for i in range(default + 1, count):
+        text = read(i)[1]
+        if usable(i) and _plain_definition(text, headword):
+            sc = score(i)
+            if sc >= own and (sc >= 1 or _TODAY_RE.match(text)):
+                later.append((sc, -i))
+    if not later:
+        return default, rule
+    return -max(later)[1], "a sense of today after one of another age"
 
 
 def _count(stats, rule):
@@ -269,16 +449,53 @@ def clean_sense(text, stats=None):
         rest = _VOY_SENTENCE_RE.sub("", text).strip()
         if rest != text:
             _count(stats, "embedded Voy.")
-            if not rest or _LABEL_ONLY_RE.match(rest):
+            rest = rest.rstrip(" ,;:")
+            if rest and not rest.endswith((".", "!", "?")):
+                rest += "."
+            if not rest or says_nothing(rest) or _names_target(rest, text):
                 m = re.search(r"[Vv]oy\. .*$", text)
                 text = "Voy. " + m.group(0)[5:]
             else:
                 text = rest
     text = re.sub(r"^voy\. ", "Voy. ", text)
-    if _is_label(text):
+    m = _FORM_OF_RE.match(text)
+    if m:
+        # "Du verbe boire." (BU), "De VOTRE." (VOS): a form that sends to its word.
+        _count(stats, "form of another word")
+        return "Voy. %s." % (m.group(1) or m.group(2)).upper()
+    if says_nothing(text):
         _count(stats, "label only")
         return ""
-    return _first_sentence(text, stats)
+    text = _first_sentence(text, stats)
+    cut = _cut_source(text)
+    if cut is not None and cut != text:
+        # The source of a quotation ends the first sentence: ", LEGOARANT."
+        _count(stats, "source of a quotation")
+        text = cut
+    if not text.startswith("Voy. "):
+        bare = _VOY_TAIL_RE.sub("", text).strip()
+        if bare != text and len(_LETTER_RE.findall(bare)) >= 3:
+            # "Petit singe, voy. SAPAJOU.": the reference goes.
+            _count(stats, "embedded Voy.")
+            text = bare.rstrip(" ,;:") + ("" if bare.endswith((".", "!", "?")) else ".")
+    if says_nothing(text):
+        _count(stats, "label only")
+        return ""
+    return text
+
+
+# An unfollowed reference inside a sentence: ", voy. SAPAJOU", ", voy.
+# LANGUE, n° 5", "(voy. EXCURSION)", to the end of the sentence.
+_VOY_TAIL_RE = re.compile(r"\s*,\s*voy\. [^()]*$|,\s*voy\. [^()]*(?=\))|\s*,?\s*\(voy\. [^()]*(?:\([^()]*\))?[^()]*\)"
+                          r"|\s*\(voy\. [^()]*\([^()]*\)\s*\.?$")
+
+
+def _names_target(rest, text):
+    """True when what a reference leaves only names its target in the
+    genitive: "d'oeil." beside "Voy. OEIL." (YEUX)."""
+    m = re.search(r"[Vv]oy\. ([^\s.,;]+)", text)
+    k = re.match(r"^(?:[Dd]e |[Dd]'|[Dd]u )([^\s.]+)\.?$", rest.strip())
+    return bool(m and k) and fold_accents(m.group(1)).lower() == fold_accents(k.group(1)).lower()
 
 
 # Labels of a field or a register that head a definition: "Terme forestier.",
@@ -291,7 +508,19 @@ _FIELD_LABEL_RE = re.compile(
 def _is_label(text):
     text = text.strip()
     return bool(_LABEL_ONLY_RE.match(text) or _FIELD_LABEL_RE.match(text)
-                or _USAGE_LABEL_RE.match(text) or not text.strip(" .:;,"))
+                or _USAGE_LABEL_RE.match(text) or _LONG_LABEL_RE.match(text)
+                or not text.strip(" .:;,"))
+
+
+# A field label naming more fields or remarking on use: "Terme de droit
+# féodal, et d'eaux et forêts.", "Terme d'art, surtout de peinture.",
+# "Terme qui ne se prend qu'en mauvaise part.", "Terme de marine, peu usité
+# aujourd'hui.", "Terme familier et qui commence à vieillir.".
+_LONG_LABEL_RE = re.compile(
+    r"^(?:Ancien )?[Tt]erme(?: (?:de |d'|du |des )?[a-zà-ÿ'-]+(?: [a-zà-ÿ'-]+)?)?"
+    r"(?:, (?:et |surtout |ou )?(?:de |d'|du |des )[a-zà-ÿ' -]{1,30}"
+    r"|,? (?:et )?(?:qui )?(?:ne se prend qu'|n'est guère usité|commence à vieillir|peu usité"
+    r"|très peu usité|toujours pris|pris en mauvaise part)[^.]{0,40})+\.?$")
 
 
 # Labels of usage, register, number or origin that head a sense as a
@@ -369,17 +598,44 @@ def _cut_source(text):
 def _first_sentence(text, stats=None):
     """The definition's first sentence: the examples and secondary uses that
     follow it go. Leading labels ("Terme de marine.") stay with the sentence
-    they introduce."""
-    start = 0
+    they introduce; leading remarks (is_remark) go."""
+    start = drop = 0
     for end in _sentence_ends(text, len(text)):
-        if _is_label(text[start:end]):
+        piece = text[start:end]
+        if _is_label(piece) or is_remark(piece):
+            if start == drop and is_remark(piece):
+                drop = end
+                _count(stats, "remark before the definition")
             start = end
             continue
         if text[end:].strip():
             _count(stats, "sentences after the first")
-            return text[:end].rstrip()
+            return text[drop:end].strip()
         break
-    return text
+    return text[drop:].strip()
+
+
+# Remarks on grammar or use that define nothing: "Il se conjugue comme
+# copier.", "Se conjugue avec l'auxiliaire avoir.", "Préposit.", "Au sens
+# actif.", "Du verbe boire.", "De VOTRE.".
+_REMARK_RE = re.compile(
+    r"^(?:(?:Il )?[Ss]e conjugue\b[^.]*|Préposit|Prépos|Au sens (?:actif|passif|neutre|propre"
+    r"|figuré|moral|physique|latin)|Du verbe [^\s.]+|De [A-ZÀ-ÝŒÆ]{2,}|Pers|Poss(?:\. [mf])?"
+    r"|Nom prop|(?:Plur|Pluriel|Fém|Féminin)\. de [^\s.]+|Mot mal formé|Mots mal faits)\.$")
+
+
+# A sense that opens on the word it is a form of: "Du verbe boire.", "De VOTRE.".
+_FORM_OF_RE = re.compile(r"^(?:Du verbe ([^\W\d_]+)|De ([A-ZÀ-ÝŒÆ]{2,}))\.(?:\s|$)")
+
+
+def is_remark(text):
+    """True for a sentence that only remarks on grammar or use."""
+    return bool(_REMARK_RE.match(text.strip()))
+
+
+def says_nothing(text):
+    """True for a definition that is only a label or a remark."""
+    return _is_label(text) or is_remark(text)
 
 
 def example_only(entry, headword, sense):
@@ -391,7 +647,7 @@ def example_only(entry, headword, sense):
     k = re.sub(r"[^a-z]", "", fold_accents(headword).lower())
     stem = k[:max(3, len(k) - 2)]
     words = re.findall(r"[a-z]+", fold_accents(sense).lower())
-    return len(k) > 2 and any(w.startswith(stem) and len(w) <= len(k) + 3 for w in words)
+    return len(k) >= 2 and any(w.startswith(stem) and len(w) <= len(k) + 3 for w in words)
 
 
 def grammar_label(entry):

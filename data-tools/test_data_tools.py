@@ -455,6 +455,36 @@ class FirstSenseTest(unittest.TestCase):
              "marks that are no part of a definition", "Lieu où l'on boit ; en ce sens, Il ne se dit guère."),
             ("Voyez LICOU.", "marks that are no part of a definition", "Voy. LICOU."),
             ("Voy KLIPPER.", "marks that are no part of a definition", "Voy. KLIPPER."),
+            # Remarks on grammar or use go; a label that names more fields or remarks on use
+            # stays with the sentence it introduces, and alone gives none.
+            ("Il se conjugue comme copier. Transcrire de nouveau.", "remark before the definition",
+             "Transcrire de nouveau."),
+            ("V. n. Se conjugue avec l'auxiliaire avoir. Battre des mains. Applaudir un acteur.",
+             "remark before the definition", "Battre des mains."),
+            ("Préposit. Marquant la postériorité. Après le départ.", "remark before the definition",
+             "Marquant la postériorité."),
+            ("Au sens actif. Action de former. La formation d'un camp.",
+             "remark before the definition", "Action de former."),
+            ("Il se conjugue comme clore, et est usité surtout au présent.", "label only", ""),
+            ("Terme d'art, surtout de peinture. Ouvrage fait à la hâte. Faire un croquis.",
+             "sentences after the first", "Terme d'art, surtout de peinture. Ouvrage fait à la hâte."),
+            ("Terme de droit féodal, et d'eaux et forêts.", "label only", ""),
+            ("Terme qui ne se prend qu'en mauvaise part.", "label only", ""),
+            ("Terme de marine, peu usité aujourd'hui.", "label only", ""),
+            # A form that names its word sends to it.
+            ("du verbe boire. Le vin tiré et bu.", "form of another word", "Voy. BOIRE."),
+            ("de VOTRE.", "form of another word", "Voy. VOTRE."),
+            ("d'oeil. Voy. OEIL.", "embedded Voy.", "Voy. OEIL."),
+            ("poss. f. Voy. SON.", "embedded Voy.", "Voy. SON."),
+            ("Mot mal formé ; voy. CARDIOTOMIE.", "embedded Voy.", "Voy. CARDIOTOMIE."),
+            # An unfollowed reference and a quoted author at the end of the sentence go.
+            ("Petit singe, voy. SAPAJOU.", "embedded Voy.", "Petit singe."),
+            ("Langue d'oïl, voy. LANGUE, n° 5.", "embedded Voy.", "Langue d'oïl."),
+            ("Sorte de papillon ; voy. TORTUE, n° 6.", "embedded Voy.", "Sorte de papillon."),
+            ("Nom du cerisier mahaleb (voy. LUCIE (BOIS DE).", "embedded Voy.",
+             "Nom du cerisier mahaleb."),
+            ("Construction faite pour retenir l'eau d'un canal, LEGOARANT. Les portes d'une écluse.",
+             "source of a quotation", "Construction faite pour retenir l'eau d'un canal."),
         ]
         for text, rule, expected in cases:
             with self.subTest(text=text):
@@ -462,10 +492,70 @@ class FirstSenseTest(unittest.TestCase):
                 self.assertEqual(littre.clean_sense(text, stats), expected)
                 self.assertIn(rule, stats)
 
+    def test_what_is_no_label(self):
+        for text in ["Terme didactique synonyme de clignotement.",
+                     "Terme populaire Celui qui a de la chance, d'heureuses veines.",
+                     "Terme de blason qui se dit des pièces qui en ont une autre à leur droite.",
+                     "Du budget.", "De chèvre."]:
+            with self.subTest(text=text):
+                self.assertEqual(littre.clean_sense(text), text)
+
+    def test_long_sentences(self):
+        head = "Viscère qui occupe l'hypocondre droit et une partie de l'épigastre"
+        tail = ", et " + "qui remplit une fonction " * 20 + "."
+        for text, expected in [
+                (head + " : l'une moindre est une glande" + tail, head + "."),
+                (head + " ; elle reconnaît pour causes" + tail, head + "."),
+                (head + " (en ce sens" + tail, head + "."),
+                (head + tail, None)]:
+            with self.subTest(text=text[60:90]):
+                cut = littre._shorten(text)
+                self.assertLessEqual(len(cut), littre.MAX_DEF)
+                if expected:
+                    self.assertEqual(cut, expected)
+                else:
+                    self.assertTrue(cut.endswith("\u2026"))
+
+    def test_the_sense_of_today(self):
+        shutter = "Panneau qui ferme une fenêtre, par opposition à contrevent."
+        cases = [
+            # senses, thesaurus items, sense taken
+            (["Terme de liturgie. Carton qui couvre le calice.", "Petite tablette de triage.",
+              shutter], ["contrevent", "persienne", "panneau"], shutter),
+            (["Terme d'antiquité romaine. Esclave qui prend des notes.",
+              "Terme féodal. Clerc attaché aux seigneurs.",
+              "Aujourd'hui, officier public qui reçoit les actes."], [],
+             "Aujourd'hui, officier public qui reçoit les actes."),
+            # Nothing of today after it, or only a figurative use, a text that says nothing
+            # or one that still speaks of the ancients: the first sense stays.
+            (["Terme d'antiquité. Vivier des anciens.", "Terme d'Église. Lieu des ablutions."],
+             ["bassin"], "Terme d'antiquité. Vivier des anciens."),
+            (["Anciennement, danseur de théâtre.", "Fig. Farceur, bouffon, baladin."],
+             ["bouffon", "farceur"], "Anciennement, danseur de théâtre."),
+            (["Anciennement, juridiction de l'official.", "Aujourd'hui."], [],
+             "Anciennement, juridiction de l'official."),
+            (["Terme d'antiquité. Ensemble de gens qui dansent.",
+              "Dans la comédie grecque, gens qui chantent et dansent."], ["chanteur", "dansent"],
+             "Terme d'antiquité. Ensemble de gens qui dansent."),
+            # A field is not an age: the technical word keeps its first sense.
+            (["Terme de marine. Boussole portative.", "Panneau d'une fenêtre."], ["panneau"],
+             "Terme de marine. Boussole portative."),
+            # A first sense that says nothing: the thesaurus line, or else the next definition.
+            (["Terme de chimie.", "Sel qui se dissout dans l'eau."], ["sel"], ""),
+            (["Terme de chimie.", "Sel qui se dissout dans l'eau."], [],
+             "Sel qui se dissout dans l'eau."),
+        ]
+        for senses, synonyms, expected in cases:
+            with self.subTest(senses=senses):
+                entry = _entry("(vo-lè) s. m.", *senses)
+                self.assertEqual(littre.first_sense(entry, None, synonyms, "volet"), expected)
+
     def test_example_of_a_participle(self):
         head = "<i><small>(dé-lar-dé, dée) part. passé.</small></i>\n"
         self.assertTrue(littre.example_only(head, "délardé", "Une volaille délardée."))
         self.assertFalse(littre.example_only(head, "délardé", "Dont on a ôté le lard."))
+        bu = "<i><small>(bu, bue) part. passé.</small></i>\n"
+        self.assertTrue(littre.example_only(bu, "bu", "Le vin tiré et bu."))
         verb = "<i><small>(dé-lar-dé) v. a.</small></i>\n"
         self.assertFalse(littre.example_only(verb, "délarder", "Délarder une volaille."))
 

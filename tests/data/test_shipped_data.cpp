@@ -204,7 +204,9 @@ private slots:
         QVERIFY2(!d.contains(foreign), qPrintable(word + u' ' + d));
     }
 
-    // Where several Littré articles fold to one word, the word shows the one a player means.
+    // Where several Littré articles fold to one word, the word shows the one a player means; of
+    // its senses, the one of today rather than one of another age, the sentence after a remark
+    // that opened it; a form that names its word sends to it.
     void homographs_data()
     {
         QTest::addColumn<QString>("word");
@@ -225,6 +227,30 @@ private slots:
                              << "mulot";  // not "Voir RAS."
         QTest::newRow("CELLE") << "CELLE"
                                << "Voir CELUI.";
+        QTest::newRow("VOLET") << "VOLET"
+                               << "fenêtre";  // not the liturgy
+        QTest::newRow("NOTAIRE") << "NOTAIRE"
+                                 << "officier public";  // not a Roman slave
+        QTest::newRow("STADE") << "STADE"
+                               << "course";  // not a measure of length
+        QTest::newRow("THERMES") << "THERMES"
+                                 << "eaux médicinales";
+        QTest::newRow("RECOPIER") << "RECOPIER"
+                                  << "Transcrire de nouveau.";
+        QTest::newRow("APPLAUDIR") << "APPLAUDIR"
+                                   << "Battre des mains";
+        QTest::newRow("APRES") << "APRES"
+                               << "postériorité";
+        QTest::newRow("FORMATION") << "FORMATION"
+                                   << "Action de former";
+        QTest::newRow("YEUX") << "YEUX"
+                              << "Voir OEIL.";
+        QTest::newRow("BU") << "BU"
+                            << "Voir BOIRE.";
+        QTest::newRow("SAJOU") << "SAJOU"
+                               << "Petit singe.";
+        QTest::newRow("MYOPIE") << "MYOPIE"
+                                << "rapprochés de l'oeil.";
     }
     void homographs()
     {
@@ -240,7 +266,8 @@ private slots:
         static const QRegularExpression leftover(QStringLiteral(
             "^(?:[VS]\\. [an]\\. |\\p{Ll}|Voy\\. |[XVI]+e s\\.|ÉTYM\\.)|\\bdans (?:RICHELET|DESFONTAINES|JAL)\\b"
             "|Ajoutez :|\\|\\||^(?:Terme (?:de|d'|du|des) ?[^.,;:]{1,40}|Néologisme|Substantivement|Par "
-            "extension)\\.$"));
+            "extension)\\.$|^(?:Il )?[Ss]e conjugue|^(?:Préposit|Au sens \\w+)\\.$|;$|\\bvoy\\. "
+            "|, (?:[A-Z]\\. )*[A-ZÀ-Ý][A-ZÀ-Ý'-]{2,}\\.$"));
         QStringList found;
         for (qsizetype i = 1; i < definitionLines_.size(); ++i) {
             const QString d = definitionOf(definitionLines_[i]);
