@@ -8,6 +8,7 @@
 #include "common/Colors.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -81,6 +82,49 @@ private slots:
         QVERIFY(platform_.messages.isEmpty());
         QVERIFY(platform_.settingWrites.isEmpty());
         QTRY_VERIFY(opt_.isNull());
+    }
+
+    // Every caption and tool tip of the window, as the user reads them.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        const auto row = [](const char* control, const char* caption, const char* toolTip = "") {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(caption)
+                                   << QString::fromUtf8(toolTip);
+        };
+        row("Frm04Options", "Options");
+        row("FraChargement", "Chargement des données");
+        row("Chk0", "Base de données dictionnaire et définitions.");
+        row("Chk1", "Charger la base de données des anagrammes.");
+        row("Chk2", "Charger la base de données des synonymes.");
+        row("LblNote", "Pour gagner du temps au démarrage, si vous n'utilisez pas certains utilitaires, vous pouvez "
+                       "empêcher leur chargement.");
+        row("FraAffichage", "Affichage");
+        row("CmdCoulFenetre", "Couleur de la fenêtre");
+        row("chameleonButton1", "Couleur de la barre d'outils");
+        row("CmdEnregistre", "Enregistrer et fermer", "Enregistrer les options");
+        row("CmdDefaut", "Options par défaut", "Appliquer les options par défaut");
+        row("CmdAnnule", "Annuler", "Annuler les changements et fermer");
+    }
+    void captions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        open();
+        QWidget* c = control == opt_->objectName() ? opt_.data() : opt_->findChild<QWidget*>(control);
+        QVERIFY(c);
+        QString text = c->windowTitle();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            text = g->title();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        QCOMPARE(text, caption);
+        QCOMPARE(c->toolTip(), toolTip);
     }
 
     void checkBoxEnablesSaving()
