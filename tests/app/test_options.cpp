@@ -8,7 +8,6 @@
 #include "common/Colors.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -116,14 +115,7 @@ private slots:
         open();
         QWidget* c = control == opt_->objectName() ? opt_.data() : opt_->findChild<QWidget*>(control);
         QVERIFY(c);
-        QString text = c->windowTitle();
-        if (auto* b = qobject_cast<QAbstractButton*>(c))
-            text = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            text = g->title();
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            text = l->text();
-        QCOMPARE(text, caption);
+        QCOMPARE(::caption(c), caption);
         QCOMPARE(c->toolTip(), toolTip);
     }
 
