@@ -745,7 +745,9 @@ def main(argv=None):
     for L in LETTERS:
         sizes["SYNONY" + L] = write_records(data / ("SYNONY" + L), syn_records[L])
     lines = ["[%s]" % SECTION] + ["%d %s" % (i + 1, values[w]) for i, w in enumerate(dico)]
-    sizes[DEF_FILE] = write_records(repo / "resources" / DEF_FILE, lines)
+    # A line of the definitions file ends with CR LF, the last one too: the program takes a
+    # last line without its line end for a cut one.
+    sizes[DEF_FILE] = write_records(repo / "resources" / DEF_FILE, lines, final_line_end=True)
     header = repo / "src" / "data" / "DataCounts.h"
     header.parent.mkdir(parents=True, exist_ok=True)
     header.write_bytes(data_counts_header(dico, ana, syn_records, values, kind,

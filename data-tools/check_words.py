@@ -22,10 +22,15 @@ MAX_HEADWORD = 29
 TABLE_CAPACITY = 4300
 
 
-def read_records(path, problems):
+def read_records(path, problems, final_line_end=False):
     data = path.read_bytes()
     name = path.name
-    if data.endswith(b"\r\n"):
+    if final_line_end:
+        if data.endswith(b"\r\n"):
+            data = data[:-2]
+        else:
+            problems.append("%s does not end with CR LF" % name)
+    elif data.endswith(b"\r\n"):
         problems.append("%s ends with CR LF" % name)
     if b"\0" in data:
         problems.append("%s holds NUL bytes" % name)
@@ -105,7 +110,7 @@ def parse_value(value):
 
 
 def check_definitions(repo, dico, problems):
-    lines = read_records(repo / "resources" / DEF_FILE, problems)
+    lines = read_records(repo / "resources" / DEF_FILE, problems, final_line_end=True)
     if not lines or lines[0] != "[Cont]":
         problems.append("definitions: first line is not [Cont]")
         return {}

@@ -19,7 +19,7 @@ import build_words  # noqa: E402
 import littre     # noqa: E402
 import pos        # noqa: E402
 import thesaurus  # noqa: E402
-from textutil import dico_form, sort_key_synonym, to_cp1252_text  # noqa: E402
+from textutil import dico_form, sort_key_synonym, to_cp1252_text, write_records  # noqa: E402
 
 AFF = """SET UTF-8
 FLAG long
@@ -112,6 +112,21 @@ class TextTest(unittest.TestCase):
                 out = to_cp1252_text(text)
                 self.assertEqual(out, expected)
                 out.encode("cp1252")
+
+    def test_record_files_and_their_last_line_end(self):
+        import check_words
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "f"
+            for final, data in [(False, b"1\r\n\xe9"), (True, b"1\r\n\xe9\r\n")]:
+                with self.subTest(final_line_end=final):
+                    write_records(path, ["1", "é"], final_line_end=final)
+                    self.assertEqual(path.read_bytes(), data)
+                    problems = []
+                    self.assertEqual(check_words.read_records(path, problems, final), ["1", "é"])
+                    self.assertEqual(problems, [])
+                    # The other form is flagged.
+                    check_words.read_records(path, problems, not final)
+                    self.assertEqual(len(problems), 1)
 
     def test_synonym_order(self):
         heads = ["abîme", "a cappella", "à-côté", "abaca", "Abc", "à", "a"]

@@ -97,10 +97,13 @@ def to_cp1252_text(text):
     return "".join(out)
 
 
-def write_records(path, records):
-    """Write records as Windows-1252 separated by CR LF, with no line end
-    after the last one and no padding."""
+def write_records(path, records, final_line_end=False):
+    """Write records as Windows-1252 separated by CR LF, with no padding.
+    No line end follows the last record unless final_line_end is set:
+    then every record, the last included, ends with CR LF."""
     data = "\r\n".join(records).encode("cp1252")
+    if final_line_end and records:
+        data += b"\r\n"
     with open(path, "wb") as f:
         f.write(data)
     return len(data)

@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 // What the window tests share: the shared state, the word tables and a recording platform
-// behind one context, put back to a fresh state before each test; and the texts of lists.
+// behind one context, put back to a fresh state before each test; the texts of lists and
+// controls; a paste through a text box's own menu.
 #pragma once
 
 #include "common/AppContext.h"
@@ -8,10 +9,14 @@
 #include "data/WordData.h"
 #include "platform/FakePlatform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QStringList>
@@ -53,6 +58,21 @@ inline bool colleParLeMenu(QWidget* box)
     if (colle)
         colle->trigger();
     return colle;
+}
+
+// The text a control shows: a label's, a button's or a box's caption, a frame's title, a text
+// box's text; a window's title for anything else.
+inline QString caption(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    if (auto* t = qobject_cast<const QLineEdit*>(w))
+        return t->text();
+    return w->windowTitle();
 }
 
 // The shared state as the start screen leaves it on a first run: CR LF line breaks, the

@@ -26,14 +26,23 @@ std::uint8_t loadOptionFromText(const QString& text)
     return std::uint8_t(r);
 }
 
+namespace {
+// The settings file as a message names it; without one, why there is none.
+QString nomFichierOptions(const QString& fichier)
+{
+    return fichier.isEmpty() ? QStringLiteral("(aucun dossier personnel : HOME n'est pas défini)") : fichier;
+}
+}
+
 QString messageOptionsNonLues(const QString& sautLigne, const QString& fichier)
 {
-    return QStringLiteral("Les options n'ont pas pu être lues dans le fichier") + sautLigne + fichier + sautLigne +
-           QStringLiteral("Les options par défaut sont utilisées.");
+    return QStringLiteral("Les options n'ont pas pu être lues dans le fichier") + sautLigne +
+           nomFichierOptions(fichier) + sautLigne + QStringLiteral("Les options par défaut sont utilisées.");
 }
 
 QString messageOptionsNonEnregistrees(const QString& sautLigne, const QString& fichier)
 {
-    return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier") + sautLigne + fichier +
-           sautLigne + QStringLiteral("Elles restent en vigueur jusqu'à la fermeture du programme.");
+    return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier") + sautLigne +
+           nomFichierOptions(fichier) + sautLigne +
+           QStringLiteral("Elles restent en vigueur jusqu'à la fermeture du programme.");
 }

@@ -163,6 +163,21 @@ std::optional<QByteArray> readFile(const QString& path)
     return bytes;
 }
 
+namespace {
+// Creates a folder and the missing ones above it, each for its owner only (mode 0700), as the
+// desktop's rule for the folders a program creates for its settings says.
+bool makePrivateFolders(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath() && !makePrivateFolders(parent))
+        return false;
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+}
+}
+
 bool writeFile(const QString& path, QStringView section, const QList<QPair<QString, QString>>& values)
 {
     const QString target = resolvedTarget(path);
@@ -178,7 +193,7 @@ bool writeFile(const QString& path, QStringView section, const QList<QPair<QStri
         after = withValue(after, section, key, v);
     if (existed && after == *before)
         return true;
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makePrivateFolders(info.absolutePath()))
         return false;
     // A new file is written beside the old one and takes its place only once whole.
     QSaveFile file(target);

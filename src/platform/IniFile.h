@@ -33,9 +33,9 @@ QString resolvedTarget(const QString& path);
 std::optional<QByteArray> readFile(const QString& path);
 
 // Sets `values` (key, value, in this order) in `section` of the file at `path` and writes it
-// again in one go into the regular file its links lead to (created, with its folder, when
-// absent). False, the file being left as it was, when it cannot be read or written, or when
-// something else than a regular file is there.
+// again in one go into the regular file its links lead to (created when absent, with the
+// folders it needs, each of mode 0700). False, the file being left as it was, when it cannot
+// be read or written, or when something else than a regular file is there.
 bool writeFile(const QString& path, QStringView section, const QList<QPair<QString, QString>>& values);
 
 }

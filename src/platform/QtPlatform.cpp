@@ -29,6 +29,8 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
 bool installQtFrenchTexts(QCoreApplication& app, const QString& folder)
 {
@@ -63,14 +65,30 @@ constexpr QStringView kSection = u"Options";
 
 QString QtPlatform::settingsLocation()
 {
-    // ~/.config/LXPC.ini, or LXPC.ini in $XDG_CONFIG_HOME.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/LXPC.ini");
+    // LXPC.ini in $XDG_CONFIG_HOME, or in ~/.config; a path that is not absolute does not
+    // count, and without HOME the home folder is the one the user database gives. Empty when
+    // there is no home folder at all.
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder)) {
+        QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home)) {
+            const passwd* user = ::getpwuid(::getuid());
+            home = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+        }
+        if (!QDir::isAbsolutePath(home))
+            return {};
+        folder = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(folder + QStringLiteral("/LXPC.ini"));
 }
 
 const std::optional<QByteArray>& QtPlatform::settings()
 {
-    if (!settings_)
-        settings_ = ini::readFile(settingsLocation());
+    // Without a place for them, no settings are stored: the defaults hold.
+    if (!settings_) {
+        const QString location = settingsLocation();
+        settings_ = location.isEmpty() ? std::optional<QByteArray>(QByteArray()) : ini::readFile(location);
+    }
     return *settings_;
 }
 
@@ -83,7 +101,7 @@ QString QtPlatform::readSetting(const QString& key)
 bool QtPlatform::writeSettings(const QList<QPair<QString, QString>>& values)
 {
     const QString path = settingsLocation();
-    if (!ini::writeFile(path, kSection, values))
+    if (path.isEmpty() || !ini::writeFile(path, kSection, values))
         return false;
     settings_ = ini::readFile(path);
     return true;

@@ -80,15 +80,7 @@ QStringList captionsCoupees(QWidget* fenetre)
         const QSize besoin = placeDuTexte(w);
         if (!besoin.isValid() || (besoin.width() <= w->width() && besoin.height() <= w->height()))
             continue;
-        QString texte;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            texte = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            texte = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            texte = g->title();
-        else if (auto* t = qobject_cast<QLineEdit*>(w))
-            texte = t->text();
+        const QString texte = caption(w);
         coupees << QStringLiteral("%1 %2 \"%3\": needs %4x%5, has %6x%7")
                        .arg(fenetre->objectName(), w->objectName(), texte.left(40).replace(u'\n', u'|'))
                        .arg(besoin.width())

@@ -83,6 +83,42 @@ private slots:
         QTRY_VERIFY(opt_.isNull());
     }
 
+    // Every caption and tool tip of the window, as the user reads them.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        const auto row = [](const char* control, const char* caption, const char* toolTip = "") {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(caption)
+                                   << QString::fromUtf8(toolTip);
+        };
+        row("Frm04Options", "Options");
+        row("FraChargement", "Chargement des données");
+        row("Chk0", "Base de données dictionnaire et définitions.");
+        row("Chk1", "Charger la base de données des anagrammes.");
+        row("Chk2", "Charger la base de données des synonymes.");
+        row("LblNote", "Pour gagner du temps au démarrage, si vous n'utilisez pas certains utilitaires, vous pouvez "
+                       "empêcher leur chargement.");
+        row("FraAffichage", "Affichage");
+        row("CmdCoulFenetre", "Couleur de la fenêtre");
+        row("chameleonButton1", "Couleur de la barre d'outils");
+        row("CmdEnregistre", "Enregistrer et fermer", "Enregistrer les options");
+        row("CmdDefaut", "Options par défaut", "Appliquer les options par défaut");
+        row("CmdAnnule", "Annuler", "Annuler les changements et fermer");
+    }
+    void captions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        open();
+        QWidget* c = control == opt_->objectName() ? opt_.data() : opt_->findChild<QWidget*>(control);
+        QVERIFY(c);
+        QCOMPARE(::caption(c), caption);
+        QCOMPARE(c->toolTip(), toolTip);
+    }
+
     void checkBoxEnablesSaving()
     {
         open();

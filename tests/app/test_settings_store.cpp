@@ -20,6 +20,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,8 +37,9 @@ public:
     QString settingsLocation() override { return store.settingsLocation(); }
 };
 
-// The immutable attribute: what even root cannot change, delete or create entries in.
-bool setImmutable(const QString& path, bool on)
+// A file attribute that even root obeys: immutable (nothing changed, deleted or created in it),
+// append-only (a file that opens for writing but that no other file may replace).
+bool setAttribute(const QString& path, int attribute, bool on)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
@@ -45,11 +47,17 @@ bool setImmutable(const QString& path, bool on)
     int flags = 0;
     bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     if (ok) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        flags = on ? flags | attribute : flags & ~attribute;
         ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
     ::close(fd);
     return ok;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // A file-size limit of a few bytes: writing a file fails as on a full disk.
@@ -99,8 +107,10 @@ class TestSettingsStore : public QObject {
     QString target_;  // where the bytes checked afterwards are
     struct {
         QString path;
+        int attribute = 0;
         bool set = false;
     } immutable_;
+    QByteArray home_;  // HOME as the tests found it
     DiskFull full_;
     Module module_;
     WordData words_;
@@ -128,12 +138,12 @@ class TestSettingsStore : public QObject {
     bool prepared(const QString& state, const QByteArray& content)
     {
         prepare(state, content);
-        return !QTest::currentTestFailed() && (!state.startsWith(u"immutable") || immutable_.set);
+        return !QTest::currentTestFailed() && (!immutable_.attribute || immutable_.set);
     }
     void prepare(const QString& state, const QByteArray& content)
     {
         target_ = file_;
-        if (state == u"file" || state == u"immutable file" || state == u"disk full") {
+        if (state == u"file" || state == u"immutable file" || state == u"append-only file" || state == u"disk full") {
             put(file_, content);
         } else if (state == u"directory") {
             QVERIFY(QDir().mkpath(file_));
@@ -160,9 +170,10 @@ class TestSettingsStore : public QObject {
         } else {
             QVERIFY(state == u"absent");
         }
-        if (state.startsWith(u"immutable")) {
-            immutable_.path = state == u"immutable file" ? file_ : config_;
-            immutable_.set = setImmutable(immutable_.path, true);
+        if (state.startsWith(u"immutable") || state == u"append-only file") {
+            immutable_.path = state == u"immutable folder" ? config_ : file_;
+            immutable_.attribute = state == u"append-only file" ? FS_APPEND_FL : FS_IMMUTABLE_FL;
+            immutable_.set = setAttribute(immutable_.path, immutable_.attribute, true);
         }
     }
 
@@ -216,8 +227,11 @@ class TestSettingsStore : public QObject {
     }
 
 private slots:
+    void initTestCase() { home_ = qgetenv("HOME"); }
+
     void init()
     {
+        qputenv("HOME", home_);
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         config_ = dir_->path() + QStringLiteral("/config");
@@ -229,11 +243,57 @@ private slots:
     {
         full_.stop();
         if (immutable_.set)
-            setImmutable(immutable_.path, false);
+            setAttribute(immutable_.path, immutable_.attribute, false);
         immutable_ = {};
         ctx_.reset();
         platform_.reset();
         dir_.reset();
+        qputenv("HOME", home_);
+    }
+
+    // Where the settings are: $XDG_CONFIG_HOME, else ~/.config, a path that is not absolute not
+    // counting; without HOME, the home folder of the user database.
+    void location_data()
+    {
+        QTest::addColumn<QByteArray>("xdg");  // "-" when unset
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");  // "~" for the home folder of the user database
+        QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf/") << QByteArray("/h") << "/x/conf/LXPC.ini";
+        QTest::newRow("HOME") << QByteArray("-") << QByteArray("/h") << "/h/.config/LXPC.ini";
+        QTest::newRow("relative XDG_CONFIG_HOME") << QByteArray("conf") << QByteArray("/h") << "/h/.config/LXPC.ini";
+        QTest::newRow("neither") << QByteArray("-") << QByteArray("-") << "~/.config/LXPC.ini";
+        QTest::newRow("empty HOME") << QByteArray("") << QByteArray("") << "~/.config/LXPC.ini";
+    }
+    void location()
+    {
+        QFETCH(QByteArray, xdg);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", xdg}, std::pair{"HOME", home}}) {
+            if (value == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        const passwd* user = ::getpwuid(::getuid());
+        QVERIFY(user && user->pw_dir);
+        expected.replace(u'~', QDir::cleanPath(QFile::decodeName(user->pw_dir)));
+        QCOMPARE(QtPlatform().settingsLocation(), QDir::cleanPath(expected));
+    }
+
+    // The folders made for the settings are their owner's only.
+    void createdFoldersArePrivate()
+    {
+        const QString parent = dir_->path() + QStringLiteral("/a");
+        config_ = parent + QStringLiteral("/b");
+        file_ = config_ + QStringLiteral("/LXPC.ini");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+        const int before = modeOf(dir_->path());
+        start();
+        QCOMPARE(contents(file_), kDefaults);
+        QCOMPARE(modeOf(parent), 0700);
+        QCOMPARE(modeOf(config_), 0700);
+        QCOMPARE(modeOf(dir_->path()), before);
     }
 
     // The first start writes the defaults; the options window's save changes them; the next
@@ -325,6 +385,8 @@ private slots:
             << "immutable folder" << QByteArray() << 1 << 1 << white << grey << "write" << QByteArray();
         QTest::newRow("read-only file") << "immutable file" << firstRun << 1 << 1 << white << grey << "write"
                                         << firstRun;
+        QTest::newRow("file that cannot be replaced")
+            << "append-only file" << firstRun << 1 << 1 << white << grey << "write" << firstRun;
         QTest::newRow("disk full") << "disk full" << firstRun << 1 << 1 << white << grey << "write" << firstRun;
     }
     void startWith()
@@ -338,7 +400,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QByteArray, after);
         if (!prepared(state, content))
-            QSKIP("the immutable attribute cannot be set here");
+            QSKIP("the file attribute cannot be set here");
         if (state == u"disk full")
             full_.start();
         start();
@@ -366,6 +428,8 @@ private slots:
         QTest::newRow("directory in place of the file") << "directory" << QByteArray() << "write" << QByteArray();
         QTest::newRow("link to a device") << "link to a device" << QByteArray() << "write" << QByteArray();
         QTest::newRow("read-only file") << "immutable file" << kHandEdited << "write" << kHandEdited;
+        // Written whole beside it, the new file cannot take the old one's place.
+        QTest::newRow("file that cannot be replaced") << "append-only file" << kHandEdited << "write" << kHandEdited;
         QTest::newRow("disk full") << "disk full" << kHandEdited << "write" << kHandEdited;
     }
     void save()
@@ -375,7 +439,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QByteArray, after);
         if (!prepared(state, content))
-            QSKIP("the immutable attribute cannot be set here");
+            QSKIP("the file attribute cannot be set here");
         start();
         platform_->messages.clear();
 

@@ -248,6 +248,15 @@ private slots:
         QCOMPARE(int(loadOptionFromText(text)), value);
     }
 
+    // Without a home folder there is no settings file: the messages say why instead of a path.
+    void settingsMessagesWithoutAFile()
+    {
+        QCOMPARE(messageOptionsNonEnregistrees(QStringLiteral("|"), QString()),
+                 QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier|(aucun dossier personnel : "
+                                "HOME n'est pas défini)|Elles restent en vigueur jusqu'à la fermeture du programme."));
+        QVERIFY(messageOptionsNonLues(QStringLiteral("|"), QString()).contains(QStringLiteral("|(aucun dossier")));
+    }
+
     void paths()
     {
         QCOMPARE(cheminAvecSeparateur(QStringLiteral("/")), QStringLiteral("/"));

@@ -35,7 +35,11 @@ private slots:
             ChargeLettreSyno(data_, QChar(l));
         QFile f(QStringLiteral(LEXIPARC_SOURCE_DIR "/resources/definitions1.20.ret"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        definitionLines_ = fromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
+        const QByteArray bytes = f.readAll();
+        // Every line ends with CR LF, the last one too: the reader takes a last line without
+        // its line end for a cut one.
+        QVERIFY(bytes.endsWith("\r\n"));
+        definitionLines_ = fromWindows1252(bytes.chopped(2)).split(QStringLiteral("\r\n"));
     }
 
     void dictionary()
@@ -102,8 +106,6 @@ private slots:
         int own = 0;
         qsizetype n = 1;
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            if (lines[i].isEmpty() && i == lines.size() - 1)
-                break;
             const qsizetype eq = lines[i].indexOf(u'=');
             QVERIFY2(eq > 0, qPrintable(lines[i]));
             QCOMPARE(lines[i].left(eq).trimmed().toLongLong(), n);

@@ -126,9 +126,19 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "Cont"
                                     << "1"
                                     << "";
-        QTest::newRow("last line without CR LF") << QByteArray("[Cont]\r\n1 = un\r\n2 = deux") << "Cont"
-                                                 << "2"
-                                                 << "= deux";
+        QTest::newRow("another key's last line cut") << QByteArray("[Cont]\r\n1 = un\r\n2 = deu") << "Cont"
+                                                     << "1"
+                                                     << "= un";
+        // A value in UTF-8 is read as such; bytes that are not UTF-8 are Windows-1252.
+        QTest::newRow("UTF-8 value") << QByteArray("[Cont]\r\n1 = NOT\xc2\xa3n\xc2\xa7Terme d'\xc3\xa9"
+                                                   "coliers\r\n")
+                                     << "Cont"
+                                     << "1" << QString::fromUtf8("= NOT£n§Terme d'écoliers");
+        QTest::newRow("UTF-8 byte order mark")
+            << QByteArray("\xef\xbb\xbf[Cont]\r\n1 = \xc2\xa3n\xc2\xa7\r\n") << "Cont"
+            << "1" << QString::fromUtf8("= £n§");
+        QTest::newRow("UTF-8 lead byte alone") << QByteArray("[Cont]\r\n1 = caf\xc3 \xa3\r\n") << "Cont"
+                                               << "1" << QString::fromUtf8("= cafÃ £");
         QTest::newRow("LF only lines") << QByteArray("[Cont]\n1 = un\n") << "Cont"
                                        << "1"
                                        << "= un";
@@ -188,8 +198,9 @@ private slots:
         QCOMPARE(openFiles(), before);
     }
 
-    // A line longer than the bound, read before the result is known, makes the file damaged,
-    // whatever the size of the blocks read; lines after the result are not read.
+    // A line longer than the bound is judged by its first bytes: when it is the key's line,
+    // as when the key's line is a last line cut short, the value is damaged; any other line
+    // does not matter beyond its start, whatever the size of the blocks read.
     void lineBound_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -200,20 +211,33 @@ private slots:
         const auto ligne = [](qsizetype n) { return QByteArray(n - 1, 'x') + "\r\n"; };  // n bytes, CR included
         QTest::newRow("at the bound") << "[Cont]\r\n" + ligne(b) + "2 = deux\r\n"
                                       << "2" << false << "= deux";
-        QTest::newRow("one byte over") << "[Cont]\r\n" + ligne(b + 1) + "2 = deux\r\n"
-                                       << "2" << true << "";
+        QTest::newRow("one byte over, before the key") << "[Cont]\r\n" + ligne(b + 1) + "2 = deux\r\n"
+                                                       << "2" << false << "= deux";
         QTest::newRow("over, before the header") << ligne(b + 1) + "[Cont]\r\n2 = deux\r\n"
-                                                 << "2" << true << "";
-        QTest::newRow("over, the key's own line") << "[Cont]\r\n2 = " + QByteArray(b, 'x') + "\r\n"
-                                                  << "2" << true << "";
+                                                 << "2" << false << "= deux";
+        QTest::newRow("over, the key's own line")
+            << "[Cont]\r\n1 = un\r\n2 = " + QByteArray(b, 'x') + "\r\n3 = trois\r\n"
+            << "2" << true << "";
+        QTest::newRow("over, a key after it") << "[Cont]\r\n2 = " + QByteArray(b, 'x') + "\r\n3 = trois\r\n"
+                                              << "3" << false << "= trois";
         QTest::newRow("over, after the key's line")
             << "[Cont]\r\n2 = deux\r\n" + ligne(b + 1) << "2" << false << "= deux";
         QTest::newRow("over, after the section")
             << "[Cont]\r\n1 = un\r\n[Autre]\r\n" + ligne(b + 1) << "2" << false << "";
         QTest::newRow("over, last line without LF")
-            << "[Cont]\r\n1 = un\r\n" + QByteArray(b + 1, 'x') << "2" << true << "";
+            << "[Cont]\r\n1 = un\r\n" + QByteArray(b + 1, 'x') << "2" << false << "";
         QTest::newRow("over, letter key") << "[Cont]\r\n" + ligne(b + 1) + "b = deux\r\n"
-                                          << "b" << true << "";
+                                          << "b" << false << "= deux";
+        QTest::newRow("over, letter key's own line") << "[Cont]\r\nb = " + QByteArray(b, 'x') + "\r\n"
+                                                     << "b" << true << "";
+        QTest::newRow("over, the header line") << "[Cont]" + ligne(b + 1) + "2 = deux\r\n"
+                                               << "2" << false << "= deux";
+        QTest::newRow("over, a [ line ends the section") << "[Cont]\r\n1 = un\r\n[" + ligne(b + 1) + "2 = deux\r\n"
+                                                         << "2" << false << "";
+        QTest::newRow("key's last line cut") << QByteArray("[Cont]\r\n1 = un\r\n2 = de") << "2" << true << "";
+        QTest::newRow("key's last line cut before its LF")
+            << QByteArray("[Cont]\r\n1 = un\r\n2 = deux\r") << "2" << true << "";
+        QTest::newRow("letter key's last line cut") << QByteArray("[Cont]\r\nb = de") << "b" << true << "";
     }
     void lineBound()
     {
@@ -247,15 +271,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("absentToo");  // the Scrabble check of CHIEN shows the message too
         const QString introuvable = QStringLiteral("Erreur %1\r\nLe fichier des définitions des mots est introuvable.");
+        const QString illisible = QStringLiteral(
+            "Erreur %1\r\nLe fichier des définitions des mots ne peut pas être lu.");
         const QString endommage = messageFichierEndommage(QStringLiteral("\r\n"));
         QTest::newRow("sound") << "sound" << 0 << QStringLiteral("= £n§Petit félin domestique.") << "" << false;
         QTest::newRow("missing") << "missing" << 53 << "" << introuvable.arg(53) << true;
-        QTest::newRow("folder") << "folder" << 75 << "" << introuvable.arg(75) << true;
-        QTest::newRow("unreadable") << "unreadable" << 70 << "" << introuvable.arg(70) << true;
-        QTest::newRow("named pipe") << "fifo" << 75 << "" << introuvable.arg(75) << true;
-        QTest::newRow("link to /dev/zero") << "zero" << 75 << "" << introuvable.arg(75) << true;
-        QTest::newRow("no line ends") << "noeol" << 62 << "" << endommage << true;
-        QTest::newRow("cut short") << "cut" << 0 << "" << endommage << false;
+        QTest::newRow("folder") << "folder" << 75 << "" << illisible.arg(75) << true;
+        QTest::newRow("unreadable") << "unreadable" << 70 << "" << illisible.arg(70) << true;
+        QTest::newRow("named pipe") << "fifo" << 75 << "" << illisible.arg(75) << true;
+        QTest::newRow("link to /dev/zero") << "zero" << 75 << "" << illisible.arg(75) << true;
+        QTest::newRow("no line ends") << "noeol" << 0 << "" << endommage << false;
+        QTest::newRow("cut before the word's line") << "cut" << 0 << "" << endommage << false;
+        QTest::newRow("cut in the word's line") << "cut inside" << 62 << "" << endommage << false;
     }
     void fileStates()
     {
@@ -290,6 +317,8 @@ private slots:
             ecrit(QByteArray(1 << 20, 'a'));
         } else if (state == QLatin1String("cut")) {
             ecrit(sound.left(sound.indexOf("4 = ")));
+        } else if (state == QLatin1String("cut inside")) {
+            ecrit(sound.left(sound.indexOf("4 = ") + 10));
         }
 
         const int before = openFiles();
@@ -306,10 +335,45 @@ private slots:
         QCOMPARE(r.definition,
                  message.isEmpty() ? QStringLiteral("Petit félin domestique.") : TexteDico::DefinitionIllisible);
         QCOMPARE(r.score, qint16(9));
+        // The Scrabble check shows the score only when the file says the word is admitted.
+        QCOMPARE(lookup(QStringLiteral("CHAT"), VarianteRecherche::Scrabble, path).scoreAffiche, message.isEmpty());
         const ResultatDico absent = lookup(QStringLiteral("CHIEN"), VarianteRecherche::Scrabble, path);
         QVERIFY(absent.echec);
         QCOMPARE(messageLecture(absent, QStringLiteral("\r\n")), absentToo ? message : QString());
         QCOMPARE(openFiles(), before);
+    }
+
+    // The definitions file in UTF-8, with or without a byte order mark, or with LF line ends:
+    // every word of the list reads as in the Windows-1252 file, in both windows.
+    void otherForms_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("UTF-8") << "utf8";
+        QTest::newRow("UTF-8 with byte order mark") << "bom";
+        QTest::newRow("LF line ends") << "lf";
+    }
+    void otherForms()
+    {
+        QFETCH(QString, form);
+        QFile source(kData + QStringLiteral("definitions.ret"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray sound = source.readAll();
+        QByteArray bytes = form == u"lf" ? QByteArray(sound).replace("\r\n", "\n") : fromWindows1252(sound).toUtf8();
+        if (form == u"bom")
+            bytes.prepend("\xef\xbb\xbf");
+        QVERIFY(bytes != sound);
+        const QString path = write(bytes);
+        const QString nl = QStringLiteral("\r\n");
+        for (const QString& word : std::as_const(dico_))
+            for (const auto v : {VarianteRecherche::Dictionnaire, VarianteRecherche::Scrabble}) {
+                const ResultatDico attendu = lookup(word, v);
+                const ResultatDico lu = lookup(word, v, path);
+                QCOMPARE(lignesAffichageDico(lu, nl), lignesAffichageDico(attendu, nl));
+                QCOMPARE(lu.nonAdmis, attendu.nonAdmis);
+                QCOMPARE(lu.scoreAffiche, attendu.scoreAffiche);
+            }
+        QCOMPARE(lookup(QStringLiteral("ELEVES"), VarianteRecherche::Dictionnaire, path).nature,
+                 QStringLiteral("adjectif, nom"));
     }
 
     // ---- tables ----
@@ -570,8 +634,9 @@ private slots:
         QCOMPARE(r.definition, QStringLiteral("Pas de définition pour ce mot."));
         r = lookup(QStringLiteral("CHATS"), v);
         QCOMPARE(r.definition, QStringLiteral("Voir CHAT.\r\nPetit félin domestique."));
+        // A record that does not split says nothing of the word's validity: no score.
         r = lookup(QStringLiteral("ZEBU"), v);
-        QVERIFY(!r.echec && r.scoreAffiche && r.validite.isEmpty());
+        QVERIFY(!r.echec && !r.scoreAffiche && r.validite.isEmpty());
         QCOMPARE(r.definition, QStringLiteral("La définition de ce mot n'a pas pu être lue."));
     }
 

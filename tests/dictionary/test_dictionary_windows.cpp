@@ -410,7 +410,9 @@ private slots:
         search(*s, QStringLiteral("CHAT"));
         QCOMPARE(platform_.messages.size(), 2);
         QCOMPARE(s->LblDef3->text(), QStringLiteral("La définition de ce mot n'a pas pu être lue."));
-        QVERIFY(s->LblDef4->isHidden() && s->LblPts->isVisible() && s->ImfInfo->isHidden());
+        // Nothing says the word is admitted: no score.
+        QVERIFY(s->LblDef4->isHidden() && s->LblPts->isHidden() && s->ImfInfo->isHidden());
+        QVERIFY(s->Lbl[0]->isHidden() && s->Lbl[1]->isHidden() && s->Lbl[2]->isHidden());
     }
 
     void dicoCopy()
@@ -681,10 +683,10 @@ private slots:
         QVERIFY(w->LblDef4->isVisible() && w->LblPts->isHidden());
         QCOMPARE(platform_.lastPointer(w.get()), int(Platform::Arrow));
         QVERIFY(w->isEnabled());
-        // A word of the list is not said absent.
+        // A word of the list is not said absent, nor admitted: no score.
         search(*w, QStringLiteral("CHAT"));
         QCOMPARE(platform_.messages.size(), 2);
-        QVERIFY(w->LblDef4->isHidden() && w->LblPts->isVisible());
+        QVERIFY(w->LblDef4->isHidden() && w->LblPts->isHidden() && w->Lbl[0]->isHidden());
         QCOMPARE(w->LblDef3->text(), QStringLiteral("La définition de ce mot n'a pas pu être lue."));
     }
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -44,32 +45,59 @@ QString sansBlancs(const QString& s)
     return s.mid(a, b - a);
 }
 
-// The reading the rules describe: lines end at LF (a CR before it is no part of the line);
-// the section opens after the first line whose trimmed text begins with "[" & section & "]"
-// in upper case; in it, the first line whose trimmed text begins with the key in lower case,
-// followed by blanks and "=", gives its text from the first "=" on, trimmed; a line whose
-// trimmed text begins with "[" ends the section. A line of more than kLongueurMaxLigne bytes
-// (its CR included) read on the way makes the file damaged: no value.
+// A value's text: UTF-8 when its bytes are valid UTF-8 beyond ASCII, else Windows-1252.
+QString texteValeur(const QByteArray& octets)
+{
+    bool ascii = true;
+    for (const char c : octets)
+        ascii = ascii && (unsigned char)c < 0x80;
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = utf8(octets);
+        if (!utf8.hasError())
+            return texte;
+    }
+    return fromWindows1252(octets);
+}
+
+// The reading the rules describe: lines end at LF (a CR before it is no part of the line); a
+// UTF-8 byte order mark before the first line is no part of it; a line longer than
+// kLongueurMaxLigne bytes (its CR included) counts by its first kLongueurMaxLigne bytes. The
+// section opens after the first line whose trimmed text begins with "[" & section & "]" in
+// upper case; in it, the first line whose trimmed text begins with the key in lower case,
+// followed by blanks and "=", gives its bytes from the first "=" on, trimmed; a line whose
+// trimmed text begins with "[" ends the section. When the key's line is too long, or is the
+// last line without its LF, the file is damaged: no value.
 std::optional<QString> lectureLigneALigne(const QByteArray& contenu, const QString& section, const QString& cle)
 {
     QList<QByteArray> lignes = contenu.split('\n');
-    if (contenu.isEmpty() || contenu.endsWith('\n'))
+    const bool dernierLf = contenu.isEmpty() || contenu.endsWith('\n');
+    if (dernierLf)
         lignes.removeLast();  // no line after the last LF
     const QString entete = u'[' + section + u']';
     bool dedans = false;
-    for (const QByteArray& octets : lignes) {
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QByteArray octets = lignes[i];
+        const bool entiere = (i + 1 < lignes.size() || dernierLf) && octets.size() <= kLongueurMaxLigne;
         if (octets.size() > kLongueurMaxLigne)
-            return std::nullopt;
-        QString ligne = fromWindows1252(octets);
-        if (ligne.endsWith(u'\r'))
-            ligne.chop(1);
-        const QString nette = sansBlancs(ligne);
+            octets.truncate(kLongueurMaxLigne);
+        else if (octets.endsWith('\r'))
+            octets.chop(1);
+        if (i == 0 && octets.startsWith("\xef\xbb\xbf"))
+            octets.remove(0, 3);
+        const QString nette = sansBlancs(fromWindows1252(octets));
         if (!dedans) {
             dedans = commencePar(nette, entete, true);
             continue;
         }
-        if (commencePar(nette, cle, false) && sansBlancs(nette.mid(cle.size())).startsWith(u'='))
-            return sansBlancs(ligne.mid(ligne.indexOf(u'=')));
+        if (commencePar(nette, cle, false) && sansBlancs(nette.mid(cle.size())).startsWith(u'=')) {
+            if (!entiere)
+                return std::nullopt;
+            QByteArray valeur = octets.mid(octets.indexOf('='));
+            while (valeur.endsWith(' '))
+                valeur.chop(1);
+            return texteValeur(valeur);
+        }
         if (nette.startsWith(u'['))
             return QString();
     }

@@ -387,6 +387,26 @@ private slots:
         platform_.tempFolder = QStringLiteral("/tmp");
     }
 
+    // A temporary folder where the file cannot be written: said so, no browser looked for.
+    void mapWithoutTemporaryFile()
+    {
+        QTemporaryDir dir;
+        platform_.tempFolder = dir.filePath(QStringLiteral("absent"));
+        platform_.executableFound = QStringLiteral("/usr/bin/browser");
+        typeCode(QStringLiteral("01000"));
+        QTest::mouseClick(w->CmdGoogleMap, Qt::LeftButton);
+        QVERIFY(platform_.executableQueries.isEmpty() && platform_.startedPrograms.isEmpty());
+        QCOMPARE(platform_.messages.size(), 1);
+        QCOMPARE(platform_.messages.first().text, QStringLiteral("Le fichier temporaire n'a pas pu être écrit dans le "
+                                                                 "dossier\r\n") +
+                                                      platform_.tempFolder +
+                                                      QStringLiteral("\r\nLa carte ne peut pas être affichée."));
+        QCOMPARE(platform_.messages.first().title, QStringLiteral("Lexiparc"));
+        QCOMPARE(platform_.messages.first().icon, Platform::Icon::Exclamation);
+        QVERIFY(!QFileInfo::exists(platform_.tempFolder));
+        platform_.tempFolder = QStringLiteral("/tmp");
+    }
+
     void mapWithoutCoordinates()
     {
         platform_.executableFound = QStringLiteral("/usr/bin/browser");

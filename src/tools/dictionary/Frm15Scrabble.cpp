@@ -84,7 +84,7 @@ void Frm15Scrabble::TimCherche_Timer()
     signaleFichier(r);
     if (r.echec) {
         LblDef4->show();
-    } else if (MotNonAdmis == 0) {
+    } else if (r.scoreAffiche) {
         LblPts->setText(QString::number(r.score));
         LblPts->show();
         for (QLabel* l : Lbl)

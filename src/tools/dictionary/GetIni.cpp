@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -66,20 +67,34 @@ bool commencePar(Plage texte, const QByteArray& prefixe, const std::array<unsign
     return true;
 }
 
-// The lines of a text: each ends at a LF, a CR before it is no part of the line.
+// One line as the reader judges it: the line without its CR, or only its first
+// kLongueurMaxLigne bytes when it is longer.
+struct Ligne {
+    Plage tete;
+    bool entiere;  // ends with its LF and holds at most kLongueurMaxLigne bytes
+};
+
+// The line [debut, fin), `lf` telling whether a LF ends it.
+Ligne ligneJugee(const char* debut, const char* fin, bool lf)
+{
+    if (fin - debut > kLongueurMaxLigne)
+        return {{debut, debut + kLongueurMaxLigne}, false};
+    Plage p{debut, fin};
+    if (p.fin > p.debut && p.fin[-1] == '\r')
+        --p.fin;
+    return {p, lf};
+}
+
+// The lines of a text: each ends at a LF.
 class Lignes {
 public:
     Lignes(const char* debut, const char* fin) : pos_(debut), fin_(fin) {}
-    bool suivante(Plage& ligne)
+    bool suivante(Ligne& ligne)
     {
         if (pos_ >= fin_)
             return false;
         const char* lf = static_cast<const char*>(std::memchr(pos_, '\n', size_t(fin_ - pos_)));
-        ligne = {pos_, lf ? lf : fin_};
-        if (ligne.size() > kLongueurMaxLigne)
-            throw FichierEndommage();
-        if (ligne.fin > ligne.debut && ligne.fin[-1] == '\r')
-            --ligne.fin;
+        ligne = ligneJugee(pos_, lf ? lf : fin_, lf != nullptr);
         pos_ = lf ? lf + 1 : fin_;
         return true;
     }
@@ -91,33 +106,25 @@ private:
     const char* fin_;
 };
 
+// A value's text: UTF-8 when its bytes are valid UTF-8 beyond ASCII, else Windows-1252.
+QString texteValeur(const char* data, qsizetype n)
+{
+    const auto ascii = [](char c) { return (unsigned char)c < 0x80; };
+    if (!std::all_of(data, data + n, ascii)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = utf8(QByteArrayView(data, n));
+        if (!utf8.hasError())
+            return texte;
+    }
+    return fromWindows1252(data, n);
+}
+
 // A key line's value: from its first "=" to its end, without the blanks around it.
 QString valeurDeLigne(Plage ligne)
 {
     const char* egal = static_cast<const char*>(std::memchr(ligne.debut, '=', size_t(ligne.size())));
     const Plage valeur = sansBlancs({egal, ligne.fin});
-    return fromWindows1252(valeur.debut, valeur.size());
-}
-
-// Every line from `debut` (a line start) to `fin` is at most kLongueurMaxLigne bytes long,
-// its CR included: each step looks at the next kLongueurMaxLigne + 1 bytes, which hold a LF
-// unless the line that begins there is too long, and goes on after the last LF among them.
-void verifieLongueurs(const char* debut, const char* fin)
-{
-    const char* p = debut;
-    while (fin - p > kLongueurMaxLigne) {
-        const void* lf = memrchr(p, '\n', size_t(kLongueurMaxLigne + 1));
-        if (!lf)
-            throw FichierEndommage();
-        p = static_cast<const char*>(lf) + 1;
-    }
-}
-
-// The end of the line that begins at `ligne`: its LF, or `fin`.
-const char* finDeLigne(const char* ligne, const char* fin)
-{
-    const char* lf = static_cast<const char*>(std::memchr(ligne, '\n', size_t(fin - ligne)));
-    return lf ? lf : fin;
+    return texteValeur(valeur.debut, valeur.size());
 }
 
 // The start of the line that holds `p`, when only blanks stand before `p` on it; null otherwise.
@@ -147,40 +154,67 @@ public:
     }
 
     // Examines whole lines (`fin` just after a LF, or at the end of the file). True once the
-    // result is known: the key's value, or the empty text when the section has ended. A line
-    // longer than kLongueurMaxLigne up to the one that gives the result raises FichierEndommage.
+    // result is known: the key's value, or the empty text when the section has ended.
     bool examine(const char* debut, const char* fin)
     {
         Lignes lignes(debut, fin);
-        Plage ligne{};
+        Ligne ligne{};
         while (!section_ && lignes.suivante(ligne))
-            section_ = commencePar(sansBlancs(ligne), entete_, tables().haut);
+            ouvreSection(ligne.tete);
         if (!section_)
             return false;
-        return parOccurrences_ ? chercheParOccurrences(lignes.position(), fin) : chercheLigneParLigne(lignes);
+        if (parOccurrences_)
+            return chercheParOccurrences(lignes.position(), fin);
+        while (lignes.suivante(ligne))
+            if (examineLigne(ligne))
+                return true;
+        return false;
+    }
+
+    // The same for a line too long to be kept, by its first kLongueurMaxLigne bytes.
+    bool examineTete(const char* debut)
+    {
+        const Ligne ligne{{debut, debut + kLongueurMaxLigne}, false};
+        if (!section_) {
+            ouvreSection(ligne.tete);
+            return false;
+        }
+        return examineLigne(ligne);
     }
 
     QString resultat;
 
 private:
-    bool chercheLigneParLigne(Lignes& lignes)
+    void ouvreSection(Plage ligne)
     {
-        Plage ligne{};
-        while (lignes.suivante(ligne)) {
-            const Plage nette = sansBlancs(ligne);
-            if (commencePar(nette, cle_, tables().bas)) {
-                const Plage reste = sansBlancs({nette.debut + cle_.size(), nette.fin});
-                if (reste.size() > 0 && *reste.debut == '=') {
-                    resultat = valeurDeLigne(ligne);
-                    return true;
-                }
-            }
-            if (nette.size() > 0 && *nette.debut == '[')
-                return true;
-        }
-        return false;
+        if (premiereLigne_ && ligne.size() >= 3 && std::memcmp(ligne.debut, "\xEF\xBB\xBF", 3) == 0)
+            ligne.debut += 3;
+        premiereLigne_ = false;
+        section_ = commencePar(sansBlancs(ligne), entete_, tables().haut);
     }
 
+    // A line of the section; true once the result is known.
+    bool examineLigne(const Ligne& ligne)
+    {
+        const Plage nette = sansBlancs(ligne.tete);
+        if (commencePar(nette, cle_, tables().bas)) {
+            const Plage reste = sansBlancs({nette.debut + cle_.size(), nette.fin});
+            if (reste.size() > 0 && *reste.debut == '=')
+                return resultatDe(ligne);
+        }
+        return nette.size() > 0 && *nette.debut == '[';
+    }
+
+    bool resultatDe(const Ligne& ligneCle)
+    {
+        if (!ligneCle.entiere)
+            throw FichierEndommage();
+        resultat = valeurDeLigne(ligneCle.tete);
+        return true;
+    }
+
+    // The line-by-line search, done by looking for the key's occurrences and the "[" that
+    // begin a line: what decides lies in the first kLongueurMaxLigne bytes of a line.
     bool chercheParOccurrences(const char* debut, const char* fin)
     {
         const char* trouve = nullptr;  // start of the first line that carries the key
@@ -195,7 +229,7 @@ private:
             const char* apres = o + cle_.size();
             while (apres < fin && *apres == ' ')
                 ++apres;
-            if (apres < fin && *apres == '=')
+            if (apres < fin && *apres == '=' && apres - ligne < kLongueurMaxLigne)
                 trouve = ligne;
         }
         // A line that begins with "[" before the key's line ends the section first.
@@ -204,28 +238,22 @@ private:
             const char* crochet = static_cast<const char*>(std::memchr(c, '[', size_t(limite - c)));
             if (!crochet)
                 break;
-            if (const char* ligne = debutDeLigneSiBlancs(debut, crochet)) {
-                verifieLongueurs(debut, finDeLigne(ligne, fin));
+            const char* ligne = debutDeLigneSiBlancs(debut, crochet);
+            if (ligne && crochet - ligne < kLongueurMaxLigne)
                 return true;
-            }
             c = crochet + 1;
         }
-        if (!trouve) {
-            verifieLongueurs(debut, fin);
+        if (!trouve)
             return false;
-        }
-        verifieLongueurs(debut, finDeLigne(trouve, fin));
-        Lignes lignes(trouve, fin);
-        Plage ligne{};
-        lignes.suivante(ligne);
-        resultat = valeurDeLigne(ligne);
-        return true;
+        const char* lf = static_cast<const char*>(std::memchr(trouve, '\n', size_t(fin - trouve)));
+        return resultatDe(ligneJugee(trouve, lf ? lf : fin, lf != nullptr));
     }
 
     QByteArray entete_;
     QByteArray cle_;
     bool parOccurrences_ = false;
     bool section_ = false;
+    bool premiereLigne_ = true;
 };
 }
 
@@ -285,7 +313,7 @@ qsizetype lit(int fd, char* data, qsizetype n)
 }
 
 FichierEndommage::FichierEndommage()
-    : RuntimeError(62, QStringLiteral("Damaged file: a line is longer than %1 bytes").arg(kLongueurMaxLigne))
+    : RuntimeError(62, QStringLiteral("Damaged file: a line is cut or longer than %1 bytes").arg(kLongueurMaxLigne))
 {
 }
 
@@ -295,12 +323,14 @@ QString GetIni(const QString& Filename, const QString& Contener, const QString& 
     // One sequential read, block after block, into a buffer kept from call to call (fresh
     // memory for a whole file costs more than reading it); the whole lines of each block are
     // examined, and the read stops once the result is known. Only the start of one line, at
-    // most kLongueurMaxLigne bytes, is carried from a block to the next, and each byte read is
-    // looked at once for the end of the lines.
+    // most kLongueurMaxLigne bytes, is carried from a block to the next: a longer line is
+    // judged by its first kLongueurMaxLigne bytes and the rest of it is passed over. Each byte
+    // read is looked at once for the end of the lines.
     thread_local std::vector<char> tampon;
     ChercheurIni chercheur(Contener, Variable);
     tailleBloc = std::max<qsizetype>(tailleBloc, 1);
     qsizetype reste = 0;  // the start of a line that the next block completes
+    bool passe = false;   // the rest of a line too long is being passed over
     for (;;) {
         if (qsizetype(tampon.size()) < reste + tailleBloc)
             tampon.resize(size_t(reste + tailleBloc));
@@ -311,16 +341,29 @@ QString GetIni(const QString& Filename, const QString& Contener, const QString& 
                 chercheur.examine(data, data + reste);
             break;
         }
-        const qsizetype total = reste + lus;
-        // The carried start holds no LF: only the new bytes are searched.
-        const char* lf = static_cast<const char*>(memrchr(data + reste, '\n', size_t(lus)));
-        const qsizetype complet = lf ? lf + 1 - data : 0;
-        if (complet > 0 && chercheur.examine(data, data + complet))
+        const char* neufs = data + reste;  // the carried start holds no LF
+        const char* fin = neufs + lus;
+        const char* debut = data;
+        if (passe) {
+            const char* lf = static_cast<const char*>(std::memchr(neufs, '\n', size_t(lus)));
+            if (!lf)
+                continue;
+            passe = false;
+            debut = neufs = lf + 1;
+        }
+        const char* lf = static_cast<const char*>(memrchr(neufs, '\n', size_t(fin - neufs)));
+        if (lf && chercheur.examine(debut, lf + 1))
             break;
-        reste = total - complet;
-        if (reste > kLongueurMaxLigne)
-            throw FichierEndommage();
-        std::memmove(data, data + complet, size_t(reste));
+        const char* suite = lf ? lf + 1 : debut;
+        reste = fin - suite;
+        if (reste > kLongueurMaxLigne) {
+            if (chercheur.examineTete(suite))
+                break;
+            reste = 0;
+            passe = true;
+        } else {
+            std::memmove(data, suite, size_t(reste));
+        }
     }
     return chercheur.resultat;
 }

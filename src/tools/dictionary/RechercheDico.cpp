@@ -114,6 +114,12 @@ QString messageFichierIntrouvable(int code, const QString& sautLigne)
            QStringLiteral("Le fichier des définitions des mots est introuvable.");
 }
 
+QString messageFichierIllisible(int code, const QString& sautLigne)
+{
+    return QStringLiteral("Erreur ") + QString::number(code) + sautLigne +
+           QStringLiteral("Le fichier des définitions des mots ne peut pas être lu.");
+}
+
 QString messageFichierEndommage(const QString& sautLigne)
 {
     return QStringLiteral("Le fichier des définitions des mots est endommagé.") + sautLigne +
@@ -201,6 +207,7 @@ void remplit(const RequeteRecherche& q, ResultatDico& r)
         throw Echec{};  // whatever a line of the key "0" may say
 
     if (valeur == TexteDico::ValeurExiste) {
+        r.ficheLue = true;
         if (dico)
             r.entete = TexteDico::Existe;
         r.definition = TexteDico::PasDeDefinition;
@@ -211,6 +218,7 @@ void remplit(const RequeteRecherche& q, ResultatDico& r)
     const qsizetype paragraphe = valeur.indexOf(u'§');
     if (livre < 0 || paragraphe < 0)
         return sansFiche(LectureFichier::Endommagee, 0);  // a record that does not split
+    r.ficheLue = true;
     if (dico)
         r.entete = q.dico.at(index);
     if (valeur.left(livre).mid(2) == QLatin1String("NOT"))
@@ -253,7 +261,8 @@ ResultatDico ChercheDefinition(const RequeteRecherche& q)
         return r;
     }
     r.score = ScoreScrabble(r.mot);
-    r.scoreAffiche = q.variante == VarianteRecherche::Dictionnaire || !r.nonAdmis;
+    // The Scrabble check shows a score only for a word whose record says it is admitted.
+    r.scoreAffiche = q.variante == VarianteRecherche::Dictionnaire || (r.ficheLue && !r.nonAdmis);
     return r;
 }
 
@@ -261,7 +270,10 @@ QString messageLecture(const ResultatDico& r, const QString& sautLigne)
 {
     switch (r.fichier) {
     case LectureFichier::Lue: return {};
-    case LectureFichier::Impossible: return messageFichierIntrouvable(r.codeErreur, sautLigne);
+    case LectureFichier::Impossible:
+        return r.codeErreur == RuntimeError::fileNotFound().number()
+                   ? messageFichierIntrouvable(r.codeErreur, sautLigne)
+                   : messageFichierIllisible(r.codeErreur, sautLigne);
     case LectureFichier::Endommagee: return messageFichierEndommage(sautLigne);
     }
     return {};

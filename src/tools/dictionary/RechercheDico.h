@@ -51,6 +51,8 @@ QString phraseValide(const QString& motMajuscules);
 QString messageSansDefinition(int longMaxDef);
 // "Erreur " & code & line break & "Le fichier des définitions des mots est introuvable."
 QString messageFichierIntrouvable(int code, const QString& sautLigne);
+// "Erreur " & code & line break & "Le fichier des définitions des mots ne peut pas être lu."
+QString messageFichierIllisible(int code, const QString& sautLigne);
 // "Le fichier des définitions des mots est endommagé." & line break & what it means.
 QString messageFichierEndommage(const QString& sautLigne);
 // The explanation behind the information image, for the word as typed.
@@ -66,8 +68,8 @@ enum class VarianteRecherche {
 // What became of the definitions file in a lookup.
 enum class LectureFichier {
     Lue,         // read, or not needed
-    Impossible,  // could not be opened or read: the missing-file message, with codeErreur
-    Endommagee,  // a line too long, no line for a word of the list, a record that does not split
+    Impossible,  // could not be opened or read (codeErreur): missing (53) or unreadable
+    Endommagee,  // the word's line cut or too long, or missing, or a record that does not split
 };
 
 // What one lookup gives. The fields are written in the order of the lookup; a failure
@@ -83,10 +85,11 @@ struct ResultatDico {
     QString nature;         // the part of speech in full words, empty when not written
     QString validite;       // the validity sentence of an admitted word
     bool nonAdmis = false;  // marked "NOT": the notice blinks, the information image is shown
+    bool ficheLue = false;  // the word's record was read: its validity is known
     bool definitionEcrite = false;
     QString definition;
     bool copie = false;         // word and definition may be copied
-    bool scoreAffiche = false;  // the score labels are shown
+    bool scoreAffiche = false;  // the score labels are shown (Scrabble check: admitted words only)
     qint16 score = 0;
 };
 

@@ -72,6 +72,12 @@ QString creeFichierNavigateur(const QString& dossierTemporaire)
     return chemin;
 }
 
+QString messageFichierNavigateur(const QString& dossierTemporaire, const QString& saut)
+{
+    return QStringLiteral("Le fichier temporaire n'a pas pu être écrit dans le dossier") + saut +
+           QDir::toNativeSeparators(dossierTemporaire) + saut + QStringLiteral("La carte ne peut pas être affichée.");
+}
+
 QStringList lignesAPropos(qsizetype nbCommunes)
 {
     return {

@@ -35,5 +35,8 @@ inline constexpr const char* kLigneNavigateur = "<HTML> <\\HTML>";
 // deletes it.
 QString creeFichierNavigateur(const QString& dossierTemporaire);
 
+// The map button's message when that file cannot be written in the temporary folder.
+QString messageFichierNavigateur(const QString& dossierTemporaire, const QString& saut);
+
 // The six lines of the postal-code window's about box; the first quotes the record count.
 QStringList lignesAPropos(qsizetype nbCommunes);

@@ -401,16 +401,24 @@ void Frm14CD::CmdGoogleMap_Click()
 {
     Foc->setFocus();
     const QString adresse = adresseCarte(detailAffiche());
-    const QString fichier = creeFichierNavigateur(ctx_.platform.temporaryFolder());
-    const QString programme = fichier.isEmpty() ? QString() : ctx_.platform.findExecutable(fichier).trimmed();
+    const QString dossier = ctx_.platform.temporaryFolder();
+    const QString fichier = creeFichierNavigateur(dossier);
+    if (fichier.isEmpty()) {
+        // Without the file the browser cannot be looked for: that is no missing browser.
+        Module& m = ctx_.module;
+        m.MsgTexte = messageFichierNavigateur(dossier, m.SautLigne);
+        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
+                                                Platform::Buttons::Ok);
+        return;
+    }
+    const QString programme = ctx_.platform.findExecutable(fichier).trimmed();
     if (programme.isEmpty())
         ctx_.platform.messageBox(this, QStringLiteral("Could not your Browser"), QStringLiteral("Browser Not Found"),
                                  Platform::Icon::Exclamation, Platform::Buttons::Ok);
     else if (!ctx_.platform.startProgram(programme, {adresse}))
         ctx_.platform.messageBox(this, QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed"),
                                  Platform::Icon::Exclamation, Platform::Buttons::Ok);
-    if (!fichier.isEmpty())
-        QFile::remove(fichier);
+    QFile::remove(fichier);
 }
 
 void Frm14CD::CmdAbout_Click()
