@@ -259,12 +259,18 @@ Candidats blocsCandidats(const ListeMots& dico, const QString& mot, bool plusMoi
     return c;
 }
 
-// The threads asked for (0: as many as the machine offers for a large list), at least one and
-// no more than the candidates.
-int nombreThreads(int threads, const ListeMots& dico, qsizetype candidats)
+// Candidates a thread must have to pay for its start: below that, one thread scans faster
+// than several (measured with the bench's near command on the shipped list).
+constexpr qsizetype kCandidatsParThread = 8192;
+
+// The threads asked for (0: one per kCandidatsParThread candidates, as many as the machine
+// offers and at most four), at least one and no more than the candidates.
+int nombreThreads(int threads, qsizetype candidats)
 {
-    if (threads <= 0)
-        threads = dico.size() < 50000 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    if (threads <= 0) {
+        const qsizetype machine = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        threads = int(std::clamp<qsizetype>(candidats / kCandidatsParThread, 1, machine));
+    }
     return int(std::max<qsizetype>(1, std::min<qsizetype>(threads, candidats)));
 }
 
@@ -354,7 +360,7 @@ ResultatApprochant RechercheApprochants(const ListeMots& dico, const QString& mo
         return RechercheApprochantsSimple(dico, mot, plusMoins, seuil, saut);
 
     const Candidats candidats = blocsCandidats(dico, mot, plusMoins);
-    threads = nombreThreads(threads, dico, candidats.nombre);
+    threads = nombreThreads(threads, candidats.nombre);
     const std::vector<Part> parts = decoupe(candidats.blocs, threads);
     const ScanRapide scan{mot, motMaj, seuil};
     std::vector<std::vector<Trouve>> trouves(parts.size());

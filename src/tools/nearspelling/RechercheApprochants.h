@@ -37,7 +37,7 @@ ResultatApprochant RechercheApprochantsSimple(const ListeMots& dico, const QStri
 // The same search, with the same result, faster: only the blocks of the candidate lengths are
 // read, a word whose letters shared with `mot` cannot reach the threshold is not scored, runs
 // are found from a table of run lengths, and the blocks are split across `threads` threads (0:
-// as many as the machine offers for a large list).
+// one for each few thousand candidates, at most four).
 ResultatApprochant RechercheApprochants(const ListeMots& dico, const QString& mot, bool plusMoins, int seuil,
                                         const QString& saut, int threads = 0);
 
