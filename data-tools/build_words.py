@@ -638,11 +638,12 @@ def add_littre_words(words, readings, littre_index):
 
 
 def lemmas_by_use(info, with_littre=()):
-    """The word's lemmas (other than itself), the most used first; among
-    equal uses, those of with_littre first, then in the order of the
-    spelling dictionary's lines."""
+    """The word's lemmas (other than itself), the most used first (in whole
+    uses: less than one use is none); among equal uses, those of
+    with_littre first, then in the order of the spelling dictionary's
+    lines."""
     return sorted(info.lemmas.items(), key=lambda kv: (
-        -info.uses.get(kv[0], 0.0), 0 if kv[0] in with_littre else 1, kv[1], kv[0]))
+        -int(info.uses.get(kv[0], 0.0)), 0 if kv[0] in with_littre else 1, kv[1], kv[0]))
 
 
 # An everyday word: used this often in the Littré's text (about 8 million
@@ -668,7 +669,7 @@ def yields_to_lemma(w, info, art):
         return None
     lw = lemmas[0][0]
     best, mine = info.uses.get(lw, 0.0), info.uses.get(w, 0.0)
-    if best <= 0 or mine >= RARE_USES or info.lemma_uses.get(lw, 0.0) < EVERYDAY_USES:
+    if best < 1 or mine >= RARE_USES or info.lemma_uses.get(lw, 0.0) < EVERYDAY_USES:
         return None
     if best > mine or (best == mine and _FIELD_TERM_RE.match(art.sense)):
         return lw
@@ -767,6 +768,8 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             if target is None:
                 littre_texts = {lw for lw in info.lemmas if kind.get(lw) == "littre"}
                 for lw, _ in lemmas_by_use(info, littre_texts):
+                    if lw in yielded and lw not in own:
+                        lw = yielded[lw][1]      # ATTACHANTES: attachant gave way to attacher
                     if lw in in_dico and lw in own:
                         other = homograph_of_form(w, info, lw, littre_index.get(lw, ()),
                                                   chosen.get(lw))

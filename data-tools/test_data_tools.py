@@ -920,6 +920,10 @@ class WordUseTest(unittest.TestCase):
             "PLIE": word({"plie": v}, ["PLIER"], {"PLIER": 128, "PLIE": 27},
                          lemma_uses={"PLIER": 250}),                  # no everyday verb
             "PLIER": word({"plier": v}, ["plier"]),
+            "ATTACHANT": word({"attachant": {"adj", "v"}}, ["attachant", "ATTACHER"],
+                              {"ATTACHER": 23, "ATTACHANT": 5}),
+            "ATTACHANTES": word({"attachantes": {"adj"}}, ["ATTACHANT"]),
+            "ATTACHER": word({"attacher": v}, ["attacher"]),
         }
         index = {
             "SAURER": [art("saurer", "Faire sécher à la fumée.")],
@@ -939,6 +943,8 @@ class WordUseTest(unittest.TestCase):
             "MURE": [],
             "PLIE": [art("plie", "Poisson plat.")],
             "PLIER": [art("plier", "Mettre en double.")],
+            "ATTACHANT": [art("attachant", "Qui attache.")],
+            "ATTACHER": [art("attacher", "Fixer à quelque chose.")],
         }
         index["MUR"].append(art("mûr", "Arrivé à maturité.", written={"MUR", "MURE"}))
         values, _ = build_words.build_definitions(words, sorted(words), index, {},
@@ -952,7 +958,8 @@ class WordUseTest(unittest.TestCase):
                 ("NEUF", "Nombre qui suit huit."),
                 ("NEUVE", "Qui est fait depuis peu."),  # the homonym that writes the form
                 ("MURE", "Arrivé à maturité."),         # the lemma's spelling, mûr
-                ("PLIE", "Poisson plat.")]:             # plier: no everyday word here
+                ("PLIE", "Poisson plat."),              # plier: no everyday word here
+                ("ATTACHANTES", "Voir ATTACHER.")]:     # where its lemma's article led
             with self.subTest(word=w):
                 self.assertEqual(values[w].split("§", 1)[1], expected)
 
