@@ -22,6 +22,7 @@ sys.path.insert(0, str(HERE))
 
 import affix          # noqa: E402
 import check_words    # noqa: E402
+import frequency      # noqa: E402
 import littre         # noqa: E402
 import pos            # noqa: E402
 import sources        # noqa: E402
@@ -46,7 +47,8 @@ LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
 class WordInfo:
     __slots__ = ("admitted", "codes", "not_codes", "lemmas", "surfaces", "is_lemma",
-                 "not_reasons", "spelling_codes", "lemma_spellings")
+                 "not_reasons", "spelling_codes", "lemma_spellings", "uses", "class_uses",
+                 "lemma_uses", "lemma_written")
 
     def __init__(self):
         self.admitted = False
@@ -58,6 +60,10 @@ class WordInfo:
         self.is_lemma = False
         self.spelling_codes = {}      # form as written -> classes of its roots
         self.lemma_spellings = set()  # the forms that are a lemma themselves
+        self.uses = {}         # lemma (folded, maybe the word itself) -> estimated uses
+        self.class_uses = {}   # class code -> estimated uses of the word in that class
+        self.lemma_uses = {}   # lemma (folded) -> estimated uses of all its forms
+        self.lemma_written = {}  # lemma (folded) -> its spellings as written (mûr)
 
 
 def is_error_form(root):
@@ -238,9 +244,11 @@ def root_stem(root):
     return None
 
 
-def build_words(paths, log, known_words=frozenset()):
+def build_words(paths, log, known_words=frozenset(), readings=None):
     """known_words: folded spellings that the Littré or the thesaurus know
-    as words (an abbreviation of the dictionary is none of them)."""
+    as words (an abbreviation of the dictionary is none of them); readings,
+    a frequency.Readings, receives every form with its root (the root's
+    line and the form's folded lemma) and its place in the paradigm."""
     aff = affix.AffixFile(paths["aff"])
     roots = list(affix.read_dic(aff, paths["dic"]))
     is_abbreviation = AbbreviationFinder(aff, roots, known_words)
@@ -257,6 +265,9 @@ def build_words(paths, log, known_words=frozenset()):
         admitted = reason is None
         codes = root_codes(root)
         stem = root_stem(root)
+        po_values = [m[3:] for m in root.morph if m.startswith("po:")]
+        kind = frequency.root_kind(po_values)
+        root_is = [m[3:] for m in root.morph if m.startswith("is:")]
         for form in aff.expand(root):
             nforms += 1
             w = dico_form(form.text)
@@ -279,10 +290,15 @@ def build_words(paths, log, known_words=frozenset()):
                 info.is_lemma = True
                 if lemma == form.text:
                     info.lemma_spellings.add(form.text)
-            elif lw not in info.lemmas:
-                info.lemmas[lw] = root.line
+            else:
+                if lw not in info.lemmas:
+                    info.lemmas[lw] = root.line
+                info.lemma_written.setdefault(lw, set()).add(lemma)
             info.surfaces.add(form.text)
             info.spelling_codes.setdefault(form.text, set()).update(codes)
+            if readings is not None and admitted:
+                readings.add(form.text, (root.line, lw), kind,
+                             frequency.form_slots(kind, root_is, form.affix_morph), codes)
     log("spelling dictionary: %d forms generated, %d words; %s"
         % (nforms, len(words), dict(sorted(stats.items()))))
     return words
@@ -389,6 +405,9 @@ def index_littre_entries(entries, log, rules_by_sense=None, synonyms=None):
                                _accents(hk[0]) > _accents(spelling[where])):
             spelling[where] = hk[0]
     filing = littre.filing_scores(entries)
+    written = {}
+    for headword, _, where in entries:
+        written.setdefault(where, set()).update(headword_forms(headword))
     compound_articles = {where for headword, _, where in entries
                          if littre.names_compound(headword)}
     index = {}
@@ -419,7 +438,8 @@ def index_littre_entries(entries, log, rules_by_sense=None, synonyms=None):
                 rules_by_sense.setdefault(k, set()).update(fired)
         if senses[where]:
             index.setdefault(key, []).append(
-                littre_article(headword, lower, senses[where], entry, where, compound_articles))
+                littre_article(headword, lower, senses[where], entry, where, compound_articles,
+                               written[where]))
     log("Littré: %d entries, %d single-word headwords with a first sense; "
         "%d headwords left out at least once as filed at another word's article"
         % (len(entries), len(index), len(misfiled)))
@@ -434,15 +454,35 @@ def index_littre_entries(entries, log, rules_by_sense=None, synonyms=None):
 # or a compound's article, its homonym number (0: none) and its place in
 # the source.
 LittreArticle = namedtuple("LittreArticle", "lower sense weight senses classes participle "
-                                            "compound number where")
+                                            "compound number where written",
+                           defaults=(frozenset(),))
 
 
-def littre_article(headword, lower, sense, entry, where, compound_articles=()):
+def littre_article(headword, lower, sense, entry, where, compound_articles=(), written=()):
+    """written: the folded forms that the article's headwords write."""
     return LittreArticle(lower, sense, littre.article_weight(entry), littre.sense_count(entry),
                          frozenset(littre.article_classes(entry)),
                          littre.is_participle_article(entry),
                          where in compound_articles or littre.defines_compound(lower, sense),
-                         littre.homonym_number(headword), where)
+                         littre.homonym_number(headword), where, frozenset(written))
+
+
+def headword_forms(headword):
+    """The folded forms that a headword writes: 'NEUF, EUVE.2' -> {NEUF,
+    NEUVE}; the feminine's ending replaces the masculine from the last
+    place of its first letter ('SINGULIER, IÈRE': singulière)."""
+    h = re.sub(r"\.\d+$", "", re.sub(r"\([^)]*\)", "", headword)).strip()
+    parts = [fold_accents(p).strip().upper() for p in h.split(",")]
+    out = set()
+    if not parts or not re.fullmatch(r"[A-Z]+", parts[0]):
+        return out
+    out.add(parts[0])
+    if len(parts) > 1 and re.fullmatch(r"[A-Z]+", parts[1]):
+        end = parts[1]
+        i = parts[0].rfind(end[0])
+        if i >= 0:
+            out.add(parts[0][:i] + end)
+    return out
 
 
 def clean_definition(text):
@@ -564,6 +604,98 @@ def safe_short(text):
     return text
 
 
+def attach_uses(words, readings):
+    """Fills each word's uses per lemma and per class from the share-out of
+    its spellings (frequency.Readings, estimated)."""
+    by_lemma = Counter()
+    for root, u in readings.root_uses.items():
+        by_lemma[root[1]] += u
+    for info in words.values():
+        info.lemma_uses = {lw: by_lemma[lw] for lw in info.lemmas}
+        uses, class_uses = Counter(), Counter()
+        for s in info.surfaces:
+            for root, u in readings.uses(s).items():
+                uses[root[1]] += u
+                for c in readings.codes[root]:
+                    class_uses[c] += u
+        info.uses = dict(uses)
+        info.class_uses = dict(class_uses)
+
+
+def add_littre_words(words, readings, littre_index):
+    """The Littré's words that the spelling dictionary knows only as forms
+    of other words (serai, vienne, portière; not a participle's article)
+    are readings of their spelling without spellings of their own: they
+    get the uses that the dictionary's roots do not explain."""
+    for w, arts in littre_index.items():
+        info = words.get(w)
+        if info is None:
+            continue
+        for art in arts:
+            if (art.lower in info.surfaces and art.lower not in info.lemma_spellings
+                    and not art.participle):
+                readings.add(art.lower, ("littre", w), frequency.LITTRE_ONLY, frozenset(["-"]))
+
+
+def lemmas_by_use(info, with_littre=()):
+    """The word's lemmas (other than itself), the most used first (in whole
+    uses: less than one use is none); among equal uses, those of
+    with_littre first, then in the order of the spelling dictionary's
+    lines."""
+    return sorted(info.lemmas.items(), key=lambda kv: (
+        -int(info.uses.get(kv[0], 0.0)), 0 if kv[0] in with_littre else 1, kv[1], kv[0]))
+
+
+# An everyday word: used this often in the Littré's text (about 8 million
+# words), all its forms together; a rare word: less than this.
+EVERYDAY_USES = 300
+RARE_USES = 200
+# A sense that is only a field's term ("Terme rural.", "Terme de pêche.").
+_FIELD_TERM_RE = re.compile(r"^(?:Ancien )?[Tt]erme (?:de |d'|du |des )?[^.,;:]{1,30}\.")
+
+
+def yields_to_lemma(w, info, art):
+    """The lemma that the word is a form of far more often than it is its
+    own article's word, or None.  The article must be a minor one (its own
+    text under MAIN_ARTICLE_WEIGHT) of a rare word (RARE_USES); the lemma,
+    the most used one, an everyday word (EVERYDAY_USES) whose form the word
+    is more often than it is the article's word (SERAI "Mauvaise orthographe
+    pour séret.": serai, future of être), or as often when the share-out
+    cannot tell them apart and the article is only a field's term (FRAÎCHE
+    "Terme rural. Prairie..."; frais, fraîche).  LIT the bed, FAIT the noun
+    and ÉTÉ the season are no rare words."""
+    lemmas = lemmas_by_use(info)
+    if not lemmas or art.weight >= MAIN_ARTICLE_WEIGHT:
+        return None
+    lw = lemmas[0][0]
+    best, mine = info.uses.get(lw, 0.0), info.uses.get(w, 0.0)
+    if best < 1 or mine >= RARE_USES or info.lemma_uses.get(lw, 0.0) < EVERYDAY_USES:
+        return None
+    if best > mine or (best == mine and _FIELD_TERM_RE.match(art.sense)):
+        return lw
+    return None
+
+
+def homograph_of_form(w, info, lemma, arts, shown):
+    """None when "Voir LEMMA." reaches the article that the form belongs
+    to; otherwise that article, whose text the form takes.  The form's
+    article is one of its lemma's spelling as written (mûr, not mur, for
+    MÛRE), and among the numbered homonyms the one whose headword writes
+    the form (NEUF, EUVE: the adjective for NEUVE, while NEUF shows the
+    number)."""
+    spellings = info.lemma_written.get(lemma, set())
+    cands = sorted((a for a in arts if a.lower in spellings and not a.compound
+                    and not _VOY_RE.match(a.sense)), key=lambda a: (a.number, a.where))
+    if not cands:
+        return None
+    forms = {w, w[:-1]} if w[-1:] in ("S", "X") else {w}
+    writers = [a for a in cands if forms & a.written]
+    if shown is not None and (shown.where in {a.where for a in writers}
+                              or (not writers and shown.lower in spellings)):
+        return None
+    return (writers or cands)[0]
+
+
 def build_definitions(words, dico, littre_index, syn_by_key, log):
     in_dico = set(dico)
     own = {}
@@ -571,9 +703,15 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
     # 1. Littré and thesaurus texts of the word itself.
     voy = {}
     chosen = {}
+    yielded = {}
     for w in dico:
         info = words[w]
         art = choose_littre_article(info, littre_index.get(w, ()), littre_index)
+        # A participle's article is the form's own word, no homograph.
+        lemma = yields_to_lemma(w, info, art) if art and not art.participle else None
+        if lemma is not None:
+            yielded[w] = (art, lemma)
+            art = None
         d = art.sense if art else ""
         if art:
             chosen[w] = art
@@ -589,6 +727,18 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             else:
                 own[w] = safe_short(d)
                 kind[w] = "littre"
+    # An article gives way only to a lemma that has a text of its own.
+    for w, (art, lemma) in sorted(yielded.items()):
+        if lemma in own and lemma in in_dico:
+            continue
+        del yielded[w]
+        chosen[w] = art
+        m = _VOY_RE.match(art.sense)
+        if m:
+            voy[w] = art.sense
+        else:
+            own[w] = safe_short(art.sense)
+            kind[w] = "littre"
     syn_def = {}
     for w in dico:
         s = syn_by_key.get(w)
@@ -596,11 +746,13 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             syn_def[w] = safe_short(synonym_definition(s))
     # Lemmas without a Littré entry but with synonyms get them as definition.
     for w in dico:
-        if w not in own and w not in voy and words[w].is_lemma and w in syn_def:
+        if w not in own and w not in voy and w not in yielded and words[w].is_lemma \
+                and w in syn_def:
             own[w] = syn_def[w]
             kind[w] = "synonyms"
     values = {}
     unresolved = 0
+    homograph_texts = 0
     for w in dico:
         info = words[w]
         d = own.get(w, "")
@@ -614,16 +766,24 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
                 else:
                     unresolved += 1
             if target is None:
-                lemmas = sorted(info.lemmas.items(), key=lambda kv: (
-                    0 if kind.get(kv[0]) == "littre" else 1, kv[1], kv[0]))
-                for lw, _ in lemmas:
+                littre_texts = {lw for lw in info.lemmas if kind.get(lw) == "littre"}
+                for lw, _ in lemmas_by_use(info, littre_texts):
+                    if lw in yielded and lw not in own:
+                        lw = yielded[lw][1]      # ATTACHANTES: attachant gave way to attacher
                     if lw in in_dico and lw in own:
-                        target = lw
+                        other = homograph_of_form(w, info, lw, littre_index.get(lw, ()),
+                                                  chosen.get(lw))
+                        if other is None:
+                            target = lw
+                        else:
+                            d = safe_short(other.sense)
+                            kind[w] = "littre"
+                            homograph_texts += 1
                         break
             if target is not None:
                 d = "Voir %s." % target
                 kind[w] = "crossref"
-            else:
+            elif not d:
                 # A lemma outside the list (too long, or hyphenated): its
                 # own text, when the Littré has it.
                 for lw, _ in sorted(info.lemmas.items(), key=lambda kv: (kv[1], kv[0])):
@@ -639,7 +799,7 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             marker, codes = "", info.codes
         else:
             marker, codes = "NOT", info.not_codes
-        abbr = pos.dictionary_abbreviation(codes)
+        abbr = pos.dictionary_abbreviation(codes, info.class_uses)
         if not marker and not abbr and not d:
             values[w] = "= x§EXISTE"
             kind.setdefault(w, "exists")
@@ -648,6 +808,8 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             kind.setdefault(w, "empty")
     log("Littré texts that only send to another article (\"Voy. X\"): %d made references, "
         "%d unresolved (never written as a definition)" % (len(voy) - unresolved, unresolved))
+    log("own articles that give way to the far more used lemma: %d; forms given the text of "
+        "their lemma's other homograph: %d" % (len(yielded), homograph_texts))
     return values, kind
 
 
@@ -718,7 +880,15 @@ def main(argv=None):
     syn_records, syn_by_key, syn_heads = build_synonyms(paths, log)
     rules_by_sense = {}
     littre_index = build_littre(paths, log, rules_by_sense, syn_by_key)
-    words = build_words(paths, log, known_words=set(littre_index) | syn_heads)
+    readings = frequency.Readings()
+    words = build_words(paths, log, known_words=set(littre_index) | syn_heads, readings=readings)
+    corpus = frequency.Corpus.from_entries(
+        littre.read_entries(paths["littre_idx"], paths["littre_dict"], with_offsets=True))
+    add_littre_words(words, readings, littre_index)
+    readings.estimate(corpus)
+    attach_uses(words, readings)
+    log("word uses counted in the Littré's text: %d words, %d spellings"
+        % (corpus.size(), len(corpus.counts)))
     aff = affix.AffixFile(paths["aff"])
     admit_known_fragments(words, list(affix.read_dic(aff, paths["dic"])), set(littre_index),
                           thesaurus_words(thesaurus.read_thesaurus(paths["thes"])), log)

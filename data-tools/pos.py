@@ -90,7 +90,7 @@ _DICT_ROWS = _row_sets(DICTIONARY_ABBREVIATIONS)
 _SYN_ROWS = _row_sets(SYNONYM_CODES)
 
 
-def _match(codes, rows, nearest):
+def _match(codes, rows, nearest, uses=None):
     if not codes:
         return ""
     for r, s in rows:
@@ -98,22 +98,29 @@ def _match(codes, rows, nearest):
             return r
     if not nearest:
         return combine(codes)
+    # The most used of the classes must stay (ENTRE: first a preposition).
+    used = {c: (uses or {}).get(c, 0.0) for c in codes}
+    top = max(used.values())
+    keep = {c for c, u in used.items() if u == top} if top > 0 else set(codes)
     best, best_key = "", None
     for i, (r, s) in enumerate(rows):
         common = s & codes
-        if not common:
+        if not common or not common & keep:
             continue
-        key = (len(common), -len(s - codes), sum(_WEIGHT[c] for c in common), -i)
+        key = (len(common & keep), len(common), -len(s - codes),
+               sum(used[c] for c in common), sum(_WEIGHT[c] for c in common), -i)
         if best_key is None or key > best_key:
             best, best_key = r, key
     return best
 
 
-def dictionary_abbreviation(codes):
+def dictionary_abbreviation(codes, uses=None):
     """The row of the dictionary window's table for a set of codes; a set
-    with no row of its own takes the nearest row (most classes in common,
-    fewest classes added, heaviest classes kept)."""
-    return _match(set(codes), _DICT_ROWS, nearest=True)
+    with no row of its own takes the nearest row that keeps its most used
+    class (uses: code -> how often the word is used in that class; without
+    uses, any class), then with most classes in common, fewest classes
+    added, most used and heaviest classes kept."""
+    return _match(set(codes), _DICT_ROWS, nearest=True, uses=uses)
 
 
 def synonym_codes(codes):

@@ -16,6 +16,7 @@ from collections import Counter  # noqa: E402
 
 import affix      # noqa: E402
 import build_words  # noqa: E402
+import frequency  # noqa: E402
 import littre     # noqa: E402
 import pos        # noqa: E402
 import thesaurus  # noqa: E402
@@ -143,6 +144,18 @@ class PartOfSpeechTest(unittest.TestCase):
             with self.subTest(codes=codes):
                 self.assertEqual(pos.dictionary_abbreviation(codes), expected)
                 self.assertIn(expected, pos.DICTIONARY_ABBREVIATIONS + [""])
+
+    def test_nearest_row_keeps_the_most_used_class(self):
+        for codes, uses, expected in [
+                ({"prép", "v"}, {"prép": 6300, "v": 400}, "prép"),          # ENTRE
+                ({"prép", "v"}, {}, "v"),                                   # no counts
+                ({"n", "prép", "v"}, {"n": 3000, "prép": 3000, "v": 2}, "n prép"),
+                ({"adv", "n", "v"}, {"adv": 16000, "n": 16000, "v": 4}, "adv n"),
+                ({"adv", "n", "prép", "v"}, {"adv": 2400, "prép": 1200, "v": 280, "n": 100},
+                 "adv prép"),                                               # DEVANT
+                ({"adj", "n"}, {"n": 5}, "adj n")]:                         # a row of its own
+            with self.subTest(codes=codes, uses=uses):
+                self.assertEqual(pos.dictionary_abbreviation(codes, uses), expected)
 
     def test_synonym_codes(self):
         for codes, expected in [({"n", "adj"}, "adj n"), ({"n", "adv"}, "adv n"),
@@ -823,6 +836,140 @@ class ThesaurusTest(unittest.TestCase):
         self.assertEqual(heads, {"AFFAISSER", "PLIER(SE)", "CORNEMUSEUX", "BOULEVERSE",
                                  "GEISHA", "VISAGE", "ADOUCIR", "AFFADIR"})
         self.assertIn("boulverser", thesaurus.CORRECTIONS)
+
+
+class WordUseTest(unittest.TestCase):
+    """How often a spelling is each of the words it may be, and what the
+    definitions make of it."""
+
+    def test_counted_text(self):
+        article = ("<i><small>(sa-voir) v. a.</small></i>\n    Avoir connaissance de. "
+                   "<b>1°</b> Il sait, il saura. Son but."
+                   "<b><big>HISTORIQUE</big></b> Il saura ouvrer."
+                   "<b><big>SUPPLÉMENT AU DICTIONNAIRE</big></b> Ils savent."
+                   "<b><big>ÉTYMOLOGIE</big></b> Lat. sapere.")
+        corpus = frequency.Corpus.from_entries([("SAVOIR", article, (0, 1)),
+                                                ("SAVOIR.1", article, (0, 1))])
+        self.assertEqual(corpus.counts["saura"], 1)          # history left out
+        self.assertEqual(corpus.counts["savent"], 1)         # supplement counted
+        self.assertEqual(corpus.counts["sapere"] + corpus.counts["sa"], 0)
+        self.assertEqual(corpus.counts["il"], 2)             # the article once
+        self.assertEqual((corpus.after_verb_word["sait"], corpus.after_noun_word["but"]), (1, 1))
+
+    def test_share_out(self):
+        corpus = frequency.Corpus()
+        corpus.add_text("il sait " * 30 + "sauré saura " + "le bois " * 40 + "je bois boit "
+                        + "son but " * 4 + "il but " + "monté " * 10 + "une montée montée "
+                        + "est " * 50 + "il serai serai " + "une table " * 5 + "table " * 15)
+        r = frequency.Readings()
+        savoir, saurer, bois, boire, but = "savoir", "saurer", "bois n", "boire", "but n"
+        monter, montee, serai = "monter", "montée n", "serai n"
+        for spelling, root, kind, place in [
+                ("sait", savoir, "v", "ipre:3sg"), ("saura", savoir, "v", "ifut:3sg"),
+                ("saura", saurer, "v", "ifut:3sg"), ("sauré", saurer, "v", "ppas:mas:sg"),
+                ("bois", bois, "n", "sg"), ("bois", boire, "v", "ipre:1sg"),
+                ("boit", boire, "v", "ipre:3sg"), ("but", boire, "v", "ipsi:3sg"),
+                ("but", but, "n", "sg"), ("buts", but, "n", "pl"),
+                ("table", "table", "n", "sg"), ("montée", monter, "v", "ppas:fem:sg"),
+                ("monté", monter, "v", "ppas:mas:sg"), ("montée", montee, frequency.LITTRE_ONLY, "-"),
+                ("serai", "être", "v", "ifut:1sg"), ("est", "être", "v", "ipre:3sg"),
+                ("serai", serai, frequency.LITTRE_ONLY, "-")]:
+            r.add(spelling, root, kind, frozenset([place]))
+        r.estimate(corpus)
+
+        def most(spelling):
+            uses = r.uses(spelling)
+            return max(uses, key=uses.get)
+        self.assertEqual(most("saura"), savoir)       # by the spellings of its own
+        self.assertEqual(most("bois"), bois)          # no spelling of its own: the rest
+        self.assertEqual(most("but"), but)            # unexplained, after determiners
+        self.assertEqual(most("montée"), montee)      # "une montée": no verb
+        self.assertEqual(r.uses("serai")[serai], 0.0)  # nothing the verb leaves
+
+    def test_forms_lead_to_their_word(self):
+        def art(lower, sense, weight=100, number=0, where=None, written=()):
+            return build_words.LittreArticle(lower, sense, weight, 0, frozenset(), False, False,
+                                             number, where or (lower, number), frozenset(written))
+
+        def word(spellings, lemmas=(), uses=None, lemma_uses=None, written=None):
+            info = HomographTest._word(spellings, [s for s in spellings if s in lemmas])
+            info.lemmas = {lw: i for i, lw in enumerate(lemmas) if lw not in
+                           {dico_form(s) for s in spellings}}
+            info.uses = uses or {}
+            info.lemma_uses = lemma_uses or {lw: 5000 for lw in info.lemmas}
+            info.lemma_written = written or {lw: {lw.lower()} for lw in info.lemmas}
+            return info
+        v, n = {"v"}, {"n"}
+        words = {
+            "SAURA": word({"saura": v}, ["SAURER", "SAVOIR"], {"SAVOIR": 90, "SAURER": 0.1}),
+            "SAURER": word({"saurer": v}, ["saurer"]),
+            "SAVOIR": word({"savoir": v}, ["savoir"]),
+            "SERAI": word({"serai": v}, ["ETRE"], {"ETRE": 198, "SERAI": 0}),
+            "ETRE": word({"être": v}, ["être"]),
+            "LIT": word({"lit": {"n", "v"}}, ["lit", "LIRE"], {"LIT": 356, "LIRE": 59}),
+            "LIRE": word({"lire": v}, ["lire"]),
+            "GROSSE": word({"grosse": {"adj", "n"}}, ["GROS"], {"GROS": 3000, "GROSSE": 0}),
+            "GROS": word({"gros": {"adj", "n"}}, ["gros"]),
+            "FRAICHE": word({"fraîche": {"adj", "n"}}, ["fraîche", "FRAIS"],
+                            {"FRAICHE": 55, "FRAIS": 55}),
+            "FRAIS": word({"frais": {"adj", "n"}}, ["frais"]),
+            "NEUVE": word({"neuve": {"adj"}}, ["NEUF"]),
+            "NEUF": word({"neuf": {"adj"}}, ["neuf"]),
+            "MURE": word({"mûre": {"adj"}}, ["MUR"], written={"MUR": {"mûr"}}),
+            "MUR": word({"mur": n}, ["mur"]),
+            "PLIE": word({"plie": v}, ["PLIER"], {"PLIER": 128, "PLIE": 27},
+                         lemma_uses={"PLIER": 250}),                  # no everyday verb
+            "PLIER": word({"plier": v}, ["plier"]),
+            "ATTACHANT": word({"attachant": {"adj", "v"}}, ["attachant", "ATTACHER"],
+                              {"ATTACHER": 23, "ATTACHANT": 5}),
+            "ATTACHANTES": word({"attachantes": {"adj"}}, ["ATTACHANT"]),
+            "ATTACHER": word({"attacher": v}, ["attacher"]),
+        }
+        index = {
+            "SAURER": [art("saurer", "Faire sécher à la fumée.")],
+            "SAVOIR": [art("savoir", "Avoir connaissance de.")],
+            "SERAI": [art("serai", "Mauvaise orthographe pour séret.")],
+            "ETRE": [art("être", "Il lie l'attribut au sujet.")],
+            "LIT": [art("lit", "Meuble sur lequel on se couche.")],
+            "LIRE": [art("lire", "Parcourir des yeux.")],
+            "GROSSE": [art("grosse", "Écriture en gros caractères.", weight=519)],
+            "GROS": [art("gros", "Qui a du volume.", written={"GROS", "GROSSE"})],
+            "FRAICHE": [art("fraîche", "Terme rural. Prairie humide.")],
+            "FRAIS": [art("frais", "Ni chaud ni froid.", written={"FRAIS", "FRAICHE"})],
+            "NEUF": [art("neuf", "Nombre qui suit huit.", number=1, written={"NEUF"}),
+                     art("neuf", "Qui est fait depuis peu.", number=2,
+                         written={"NEUF", "NEUVE"})],
+            "MUR": [art("mur", "Ouvrage de maçonnerie.")],
+            "MURE": [],
+            "PLIE": [art("plie", "Poisson plat.")],
+            "PLIER": [art("plier", "Mettre en double.")],
+            "ATTACHANT": [art("attachant", "Qui attache.")],
+            "ATTACHER": [art("attacher", "Fixer à quelque chose.")],
+        }
+        index["MUR"].append(art("mûr", "Arrivé à maturité.", written={"MUR", "MURE"}))
+        values, _ = build_words.build_definitions(words, sorted(words), index, {},
+                                                  log=lambda m: None)
+        for w, expected in [
+                ("SAURA", "Voir SAVOIR."),             # the most used lemma, not the first
+                ("SERAI", "Voir ETRE."),               # a rare word's minor article gives way
+                ("LIT", "Meuble sur lequel on se couche."),   # its own word is common
+                ("GROSSE", "Écriture en gros caractères."),   # a main article stays
+                ("FRAICHE", "Voir FRAIS."),            # a tie, and only a field's term
+                ("NEUF", "Nombre qui suit huit."),
+                ("NEUVE", "Qui est fait depuis peu."),  # the homonym that writes the form
+                ("MURE", "Arrivé à maturité."),         # the lemma's spelling, mûr
+                ("PLIE", "Poisson plat."),              # plier: no everyday word here
+                ("ATTACHANTES", "Voir ATTACHER.")]:     # where its lemma's article led
+            with self.subTest(word=w):
+                self.assertEqual(values[w].split("§", 1)[1], expected)
+
+    def test_headword_forms(self):
+        for headword, forms in [("NEUF, EUVE.2", {"NEUF", "NEUVE"}),
+                                ("SINGULIER, IÈRE", {"SINGULIER", "SINGULIERE"}),
+                                ("DOUX, DOUCE", {"DOUX", "DOUCE"}), ("SOL.2", {"SOL"}),
+                                ("ABSENTER (S')", {"ABSENTER"})]:
+            with self.subTest(headword=headword):
+                self.assertEqual(build_words.headword_forms(headword), forms)
 
 
 if __name__ == "__main__":

@@ -253,6 +253,36 @@ private slots:
                                << "Petit singe.";
         QTest::newRow("MYOPIE") << "MYOPIE"
                                 << "rapprochés de l'oeil.";
+        // A form of several words leads to the one French uses most; a rare homograph's article
+        // gives way to the everyday word, a common word keeps its own.
+        const char* const references[][2] = {{"SAURA", "SAVOIR"},   {"SAUREZ", "SAVOIR"},  {"OUVRENT", "OUVRIR"},
+                                             {"OUVRAIT", "OUVRIR"}, {"FAUT", "FALLOIR"},   {"AILLE", "ALLER"},
+                                             {"AILLENT", "ALLER"},  {"DEVIONS", "DEVOIR"}, {"DEVIEZ", "DEVOIR"},
+                                             {"ETES", "ETRE"},      {"ETAIS", "ETRE"},     {"ETAIENT", "ETRE"},
+                                             {"ETANT", "ETRE"},     {"SERAI", "ETRE"},     {"FERA", "FAIRE"},
+                                             {"CROIE", "CROIRE"},   {"ECRIVE", "ECRIRE"},  {"LISE", "LIRE"},
+                                             {"BUE", "BOIRE"},      {"BELLE", "BEAU"},     {"FOLLE", "FOU"}};
+        for (const auto& r : references)
+            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QStringLiteral("Voir %1.").arg(QLatin1String(r[1]));
+        QTest::newRow("LIT") << "LIT"
+                             << "meuble";
+        QTest::newRow("BOIS") << "BOIS"
+                              << "substance dure";
+        QTest::newRow("MORT") << "MORT"
+                              << "Fin de la vie";
+        QTest::newRow("SORT") << "SORT"
+                              << "Destinée";
+        QTest::newRow("FAIT") << "FAIT"
+                              << "Chose faite";
+        QTest::newRow("BUT") << "BUT"
+                             << "Point où l'on vise";
+        QTest::newRow("ETE") << "ETE"
+                             << "saison";
+        // The adjective, not the number NEUF shows; the fruit's adjective mûr, not the wall.
+        QTest::newRow("NEUVE") << "NEUVE"
+                               << "fait depuis peu";
+        QTest::newRow("MURE") << "MURE"
+                              << "Qui est arrivé au point";
     }
     void homographs()
     {
@@ -260,6 +290,28 @@ private slots:
         QFETCH(QString, shown);
         const QString d = definitionOf(value(word));
         QVERIFY2(d.contains(shown), qPrintable(word + u' ' + d));
+    }
+
+    // A word whose classes have no row of their own keeps its most used class.
+    void partOfSpeechKeepsTheMainClass_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::newRow("ENTRE") << "ENTRE"
+                               << "prép";
+        QTest::newRow("CONTRE") << "CONTRE"
+                                << "n prép";
+        QTest::newRow("DEVANT") << "DEVANT"
+                                << "adv prép";
+        QTest::newRow("PLUS") << "PLUS"
+                              << "adv n";
+    }
+    void partOfSpeechKeepsTheMainClass()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, abbreviation);
+        const QString v = value(word);
+        QCOMPARE(v.mid(v.indexOf(u'£') + 1, v.indexOf(u'§') - v.indexOf(u'£') - 1), abbreviation);
     }
 
     // Definitions are clean sentences: no leftover of the article's markup.
