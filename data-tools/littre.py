@@ -260,6 +260,17 @@ _OTHER_AGE_RE = re.compile(r"\b(?:ancien régime|grecs?|grecques?|romains?|romai
 
 
 _MARKED_RE = re.compile(r"^(?:(?:Ancien |Vieux )?[Tt]erme\b)")
+# A field label as a sentence of its own: "Terme de jurisprudence. ".
+_FIELD_SENTENCE_RE = re.compile(r"^(?:(?:Ancien |Vieux )?[Tt]erme|Mot) (?:de |d'|du |des )[^.]*\.\s+")
+
+
+def of_another_age(text):
+    """A sense of another age (PERIOD_LABEL_RE), also after a field label
+    ("Terme de jurisprudence. Chez les Romains, ...", "Terme de commerce.
+    Anciennement, ...")."""
+    field = _FIELD_SENTENCE_RE.match(text)
+    return bool(PERIOD_LABEL_RE.match(text)
+                or (field and PERIOD_LABEL_RE.match(text[field.end():])))
 
 
 def choose_sense(read, count, synonyms=(), headword=""):
@@ -270,7 +281,7 @@ def choose_sense(read, count, synonyms=(), headword=""):
     1. The first sense; when it says nothing, and the word has no
        thesaurus items (which the word then shows, as for an article
        without text), the first later sense that is a definition proper.
-    2. When that sense belongs to another age (PERIOD_LABEL_RE), a later
+    2. When that sense belongs to another age (of_another_age), a later
        sense that is a definition proper and writes at least one of the
        word's thesaurus items (as many as the first one at least), or says
        it is today's ("Aujourd'hui, ..."): the one that writes the most,
@@ -288,7 +299,7 @@ def choose_sense(read, count, synonyms=(), headword=""):
             return next((i for i in range(count) if read(i)[1]), 0), None
     rule = None if default == 0 else "a later sense when the first says nothing"
     first = read(default)[1]
-    if not usable(default) or not PERIOD_LABEL_RE.match(first):
+    if not usable(default) or not of_another_age(first):
         return default, rule
 
     def score(i):

@@ -554,6 +554,13 @@ class FirstSenseTest(unittest.TestCase):
               "Terme féodal. Clerc attaché aux seigneurs.",
               "Aujourd'hui, officier public qui reçoit les actes."], [],
              "Aujourd'hui, officier public qui reçoit les actes."),
+            # A field label before the age: the age still counts.
+            (["Terme de jurisprudence. Chez les Romains, contracter par la paille.",
+              "Aujourd'hui, énoncer dans un acte une condition obligatoire."], [],
+             "Aujourd'hui, énoncer dans un acte une condition obligatoire."),
+            (["Terme de commerce. Anciennement, carnet des négociants.",
+              "Solde d'un compte, clôture d'un inventaire."], ["inventaire", "balance"],
+             "Solde d'un compte, clôture d'un inventaire."),
             # Nothing of today after it, or only a figurative use, a text that says nothing
             # or one that still speaks of the ancients: the first sense stays.
             (["Terme d'antiquité. Vivier des anciens.", "Terme d'Église. Lieu des ablutions."],

@@ -233,6 +233,8 @@ private slots:
                                << "fenêtre";  // not the liturgy
         QTest::newRow("NOTAIRE") << "NOTAIRE"
                                  << "officier public";  // not a Roman slave
+        QTest::newRow("STIPULER") << "STIPULER"
+                                  << "condition obligatoire";  // not the Roman straw
         QTest::newRow("STADE") << "STADE"
                                << "course";  // not a measure of length
         QTest::newRow("THERMES") << "THERMES"
