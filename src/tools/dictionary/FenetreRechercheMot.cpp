@@ -8,6 +8,7 @@
 #include "common/Windows.h"
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 #include "tools/dictionary/GetIni.h"
 
 #include <QKeyEvent>

@@ -8,6 +8,7 @@
 #include "common/SaisieLettres.h"
 #include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,8 +97,7 @@ void Frm10Dico::Form_Load()
 {
     Module& m = ctx_.module;
     placeFenetre(kLargeur, kHauteur);
-    LblA->setText(QStringLiteral("Dictionnaire ") + QString::number(m.NbMots) +
-                  QStringLiteral(" mots de 2 à 15 lettres, avec définitions."));
+    LblA->setText(texteTitreDico(m.NbMots));
     LblDef4->move(LblDef4->x(), LblDef1->y());
     PremiereCopie = true;
 }

@@ -3,6 +3,7 @@
 
 #include "common/Polices.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,6 +15,7 @@
 #include "data/Resources.h"
 #include "tools/postcodes/CommuneLiens.h"
 #include "tools/postcodes/Frm21About.h"
+#include "tools/postcodes/TextesCommunes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -413,11 +414,13 @@ void Frm14CD::CmdGoogleMap_Click()
     }
     const QString programme = ctx_.platform.findExecutable(fichier).trimmed();
     if (programme.isEmpty())
-        ctx_.platform.messageBox(this, QStringLiteral("Could not your Browser"), QStringLiteral("Browser Not Found"),
-                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        ctx_.platform.messageBox(this, QString::fromUtf16(kTexteNavigateurIntrouvable),
+                                 QString::fromUtf16(kTitreNavigateurIntrouvable), Platform::Icon::Exclamation,
+                                 Platform::Buttons::Ok);
     else if (!ctx_.platform.startProgram(programme, {adresse}))
-        ctx_.platform.messageBox(this, QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed"),
-                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        ctx_.platform.messageBox(this, QString::fromUtf16(kTextePageNonOuverte),
+                                 QString::fromUtf16(kTitrePageNonOuverte), Platform::Icon::Exclamation,
+                                 Platform::Buttons::Ok);
     QFile::remove(fichier);
 }
 

@@ -5,7 +5,7 @@
 #include "common/Colors.h"
 #include "common/Polices.h"
 #include "common/Windows.h"
-#include "tools/postcodes/CommuneLiens.h"
+#include "tools/postcodes/TextesCommunes.h"
 
 #include <QCloseEvent>
 #include <QLabel>
