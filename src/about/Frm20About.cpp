@@ -4,9 +4,11 @@
 #include "about/FrmMail.h"
 #include "about/TextesAPropos.h"
 #include "common/Cadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
+#include "common/TexteAjuste.h"
 
 #include <QEvent>
 #include <QFrame>

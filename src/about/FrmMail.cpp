@@ -3,9 +3,9 @@
 
 #include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
-#include "common/Windows.h"
 
 #include <QLabel>
 #include <QLineEdit>

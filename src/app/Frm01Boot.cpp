@@ -3,9 +3,10 @@
 
 #include "app/Frm02Charge.h"
 #include "app/PlacementCadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Options.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
 #include "data/InitialiseModule.h"
 
 #include <QEvent>

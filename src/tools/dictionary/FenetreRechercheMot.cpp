@@ -1,11 +1,11 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/FenetreRechercheMot.h"
 
+#include "common/BoutonParDefaut.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Polices.h"
-#include "common/Windows.h"
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
 #include "tools/dictionary/TextesDico.h"

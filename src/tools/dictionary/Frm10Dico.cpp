@@ -1,12 +1,12 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/Frm10Dico.h"
 
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
-#include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
 #include "tools/dictionary/TextesDico.h"
 

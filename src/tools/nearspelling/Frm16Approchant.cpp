@@ -1,13 +1,13 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/nearspelling/Frm16Approchant.h"
 
+#include "common/BoutonParDefaut.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
-#include "common/Windows.h"
 #include "data/WordData.h"
 #include "tools/nearspelling/TextesApprochants.h"
 

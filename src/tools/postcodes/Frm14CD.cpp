@@ -2,6 +2,7 @@
 #include "tools/postcodes/Frm14CD.h"
 
 #include "common/Cadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -10,7 +11,7 @@
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
-#include "common/Windows.h"
+#include "common/TexteAjuste.h"
 #include "data/CommuneCounts.h"
 #include "data/Resources.h"
 #include "tools/postcodes/CommuneLiens.h"

@@ -2,9 +2,10 @@
 #include "tools/postcodes/Frm21About.h"
 
 #include "common/Cadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Polices.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
 #include "tools/postcodes/TextesCommunes.h"
 
 #include <QCloseEvent>
