@@ -5,10 +5,10 @@
 #include "about/TextesAPropos.h"
 #include "common/Cadre.h"
 #include "common/CadreFenetre.h"
-#include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/SiteProgramme.h"
 #include "common/TexteAjuste.h"
+#include "common/Twips.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -4,8 +4,8 @@
 #include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
 #include "common/CadreFenetre.h"
-#include "common/Colors.h"
 #include "common/Controles.h"
+#include "common/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "app/Frm02Charge.h"
 #include "app/PlacementCadre.h"
 #include "common/CadreFenetre.h"
-#include "common/Colors.h"
 #include "common/Options.h"
 #include "common/SiteProgramme.h"
+#include "common/Twips.h"
 #include "data/InitialiseModule.h"
 
 #include <QEvent>

@@ -9,6 +9,7 @@
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/TexteAjuste.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Options.h"
+#include "common/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,6 +5,7 @@
 #include "common/ClavierBureau.h"
 #include "common/Colors.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 #include "app/PlacementCadre.h"
 #include "common/CadreFenetre.h"
 #include "common/Cascade.h"
-#include "common/Colors.h"
+#include "common/Twips.h"
 #include "data/DataCounts.h"
 
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "common/RegleSaisie.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 #include "tools/anagrams/RechercheAnagrammes.h"
 #include "tools/anagrams/ClesAnagrammes.h"

@@ -10,6 +10,7 @@
 #include "common/RuntimeError.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 #include "tools/crossword/TextesMotCroix.h"
 

@@ -6,6 +6,7 @@
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Polices.h"
+#include "common/Twips.h"
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
 #include "tools/dictionary/TextesDico.h"

@@ -8,6 +8,7 @@
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
+#include "common/Twips.h"
 #include "data/WordData.h"
 #include "tools/nearspelling/TextesApprochants.h"
 

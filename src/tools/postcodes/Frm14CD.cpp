@@ -12,6 +12,7 @@
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
 #include "common/TexteAjuste.h"
+#include "common/Twips.h"
 #include "data/CommuneCounts.h"
 #include "data/Resources.h"
 #include "tools/postcodes/CommuneLiens.h"

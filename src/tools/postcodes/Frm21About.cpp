@@ -3,9 +3,9 @@
 
 #include "common/Cadre.h"
 #include "common/CadreFenetre.h"
-#include "common/Colors.h"
 #include "common/Polices.h"
 #include "common/SiteProgramme.h"
+#include "common/Twips.h"
 #include "tools/postcodes/TextesCommunes.h"
 
 #include <QCloseEvent>
