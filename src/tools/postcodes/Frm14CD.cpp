@@ -285,20 +285,27 @@ DetailCommune Frm14CD::detailAffiche() const
     return d;
 }
 
-void Frm14CD::TxtCP_Change()
+ResultatCommunes Frm14CD::afficheRecherche(ResultatCommunes (*recherche)(const CommuneTables&, const QString&),
+                                           DetailCommune (*detail)(const QString&), const QString& texte,
+                                           const QString& code)
 {
     LstLaListe->clear();
     videDetail();
     ResultatCommunes r;
     try {
-        r = rechercheParCode(tables(), TxtCP->text());
+        r = recherche(tables(), texte);
         LstLaListe->addItems(r.items);
         if (!r.premier.isEmpty())
-            afficheDetail(detailDepuisCP(r.premier));
+            afficheDetail(detail(r.premier));
     } catch (const RuntimeError& e) {
-        SignaleErreurInterne(ctx_, this, QStringLiteral("024"), e);
+        SignaleErreurInterne(ctx_, this, code, e);
     }
-    LblInfo->setText(r.info);
+    return r;
+}
+
+void Frm14CD::TxtCP_Change()
+{
+    LblInfo->setText(afficheRecherche(rechercheParCode, detailDepuisCP, TxtCP->text(), QStringLiteral("024")).info);
 }
 
 void Frm14CD::TxtCherche_Change()
@@ -331,17 +338,8 @@ void Frm14CD::messageRefus(char32_t c)
 
 void Frm14CD::TxtMiroir_Change()
 {
-    LstLaListe->clear();
-    videDetail();
-    ResultatCommunes r;
-    try {
-        r = rechercheParNom(tables(), TxtMiroir->text());
-        LstLaListe->addItems(r.items);
-        if (!r.premier.isEmpty())
-            afficheDetail(detailDepuisNom(r.premier));
-    } catch (const RuntimeError& e) {
-        SignaleErreurInterne(ctx_, this, QStringLiteral("023"), e);
-    }
+    const ResultatCommunes r = afficheRecherche(rechercheParNom, detailDepuisNom, TxtMiroir->text(),
+                                                QStringLiteral("023"));
     LblInfo->setText(infoRechercheNom(r.items.size(), TxtCherche->text().size()));
     ctx_.platform.setPointer(this, Platform::Arrow);
 }
