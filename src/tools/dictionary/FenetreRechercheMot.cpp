@@ -147,6 +147,15 @@ ResultatDico FenetreRechercheMot::lanceRecherche(VarianteRecherche variante)
     return ChercheDefinition({ctx_.words.DicoWords, m.FichierDef, motRecherche_, m.LongMaxDef, m.SautLigne, variante});
 }
 
+void FenetreRechercheMot::afficheTextes(const ResultatDico& r, VarianteRecherche variante)
+{
+    for (const TexteLabel& t : textesLabelsDico(r, variante)) {
+        auto* l = findChild<QLabel*>(QLatin1String(t.label), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(l);
+        l->setText(t.texte);
+    }
+}
+
 void FenetreRechercheMot::signaleFichier(const ResultatDico& r)
 {
     Module& m = ctx_.module;

@@ -137,11 +137,7 @@ void Frm10Dico::CmdCtrl_Click()
 void Frm10Dico::TimCherche_Timer()
 {
     const ResultatDico r = lanceRecherche(VarianteRecherche::Dictionnaire);
-    for (const TexteLabel& t : textesLabelsDico(r)) {
-        auto* l = findChild<QLabel*>(QLatin1String(t.label), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(l);
-        l->setText(t.texte);
-    }
+    afficheTextes(r, VarianteRecherche::Dictionnaire);
     if (r.nonAdmis) {
         Lbl[2]->hide();
         TimCligno->start(700);

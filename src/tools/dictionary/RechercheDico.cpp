@@ -235,17 +235,22 @@ QString messageLecture(const ResultatDico& r, const QString& sautLigne)
     return {};
 }
 
-QList<TexteLabel> textesLabelsDico(const ResultatDico& r)
+QList<TexteLabel> textesLabelsDico(const ResultatDico& r, VarianteRecherche variante)
 {
+    // The Scrabble check has no heading or part of speech, and keeps the definition label
+    // the search emptied when the lookup writes none.
+    const bool dico = variante == VarianteRecherche::Dictionnaire;
     QList<TexteLabel> textes;
     if (r.echec)
         textes.append({"LblDef4", TexteDico::Inexistant});
-    else
+    else if (dico)
         textes.append({"LblDef1", r.entete});
-    textes.append({"LblDef2", r.nature});
-    textes.append({"LblDef3", r.definition});
+    if (dico)
+        textes.append({"LblDef2", r.nature});
+    if (dico || r.definitionEcrite)
+        textes.append({"LblDef3", r.definition});
     if (r.nonAdmis)
-        textes.append({"LblValideODS", TexteDico::NonAdmisDico});
+        textes.append({"LblValideODS", dico ? TexteDico::NonAdmisDico : TexteDico::NonAdmisScrabble});
     else
         textes.append({"Lbl(2)", r.validite});  // empty for an absent word
     if (r.scoreAffiche) {
@@ -265,7 +270,7 @@ QStringList lignesAffichageDico(const ResultatDico& r, const QString& sautLigne)
                           QString(texte).replace(sautLigne, QStringLiteral("\n"));
     };
     ajoute("Message", messageLecture(r, sautLigne));
-    for (const TexteLabel& t : textesLabelsDico(r))
+    for (const TexteLabel& t : textesLabelsDico(r, VarianteRecherche::Dictionnaire))
         ajoute(t.label, t.texte);
     return lignes;
 }
