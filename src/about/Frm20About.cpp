@@ -2,10 +2,13 @@
 #include "about/Frm20About.h"
 
 #include "about/FrmMail.h"
+#include "about/TextesAPropos.h"
 #include "common/Cadre.h"
-#include "common/Colors.h"
+#include "common/CadreFenetre.h"
 #include "common/Controles.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
+#include "common/TexteAjuste.h"
+#include "common/Twips.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -75,10 +78,7 @@ void Frm20About::Form_Load()
          twipsToPixels((cadre.height() - pixelsToTwips(height())) / 4));
     Sha1->move(Sha1->x(), twipsToPixels(60));
     LblVerB->setText(ctx_.module.VersionProg);
-    LblInf2->setText(
-        QStringLiteral("Lexiparc est un logiciel libre : GNU GPL version 3 ou ultérieure.") + ctx_.module.SautLigne +
-        QStringLiteral("Il est fourni sans aucune garantie, dans les limites de la loi.") + ctx_.module.SautLigne +
-        QStringLiteral("Les listes de mots ont leurs propres licences (fichier NOTICE)."));
+    LblInf2->setText(texteLicence(ctx_.module.SautLigne));
     ImgLogoGauche->setPixmap(ImgL->pixmap());
 }
 

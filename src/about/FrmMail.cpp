@@ -1,10 +1,11 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "about/FrmMail.h"
 
+#include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
-#include "common/Colors.h"
+#include "common/CadreFenetre.h"
 #include "common/Controles.h"
-#include "common/Windows.h"
+#include "common/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,19 +114,8 @@ void FrmMail::Form_Load()
     move(twipsToPixels(330), twipsToPixels(495));
     setFixedSize(Pic2->width() - twipsToPixels(30), CmdAnnule->y() + CmdAnnule->height() + twipsToPixels(180));
     TxtObj->setText(m.MsgTitre + QStringLiteral(" Version ") + m.VersionProg);
-    LblInfo1->setText(QStringList{QStringLiteral("Vous voulez poser une"), QStringLiteral("question, envoyer une"),
-                                  QStringLiteral("remarque concernant le"), QStringLiteral("programme ou à propos"),
-                                  QStringLiteral("d'un mot. Remplissez ce"),
-                                  QStringLiteral("formulaire puis cliquez sur"),
-                                  QStringLiteral("''Envoyer le message''.")}
-                          .join(m.SautLigne));
-    LblInfo3->setText(
-        QStringList{QStringLiteral("               votre message"), QStringLiteral("sera pris en compte. Mal-"),
-                    QStringLiteral("heureusement en fonction"), QStringLiteral("des mails  reçus, nous ne"),
-                    QStringLiteral("pouvons  vous  garantir"), QStringLiteral("une réponse. Merci pour"),
-                    QStringLiteral("votre  compréhension.")}
-            .join(m.SautLigne) +
-        m.SautLigne);
+    LblInfo1->setText(texteInfoMail(m.SautLigne));
+    LblInfo3->setText(texteReponseMail(m.SautLigne));
 }
 
 void FrmMail::TimDeb_Timer()
@@ -192,7 +182,7 @@ void FrmMail::CmdMail_Click()
         manque = true;
     }
     if (manque) {
-        m.MsgTexte = QStringLiteral("Le formulaire est incomplet.      ");
+        m.MsgTexte = QString::fromUtf16(kTexteFormulaireIncomplet);
         m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
                                                 Platform::Buttons::Ok);
         return;

@@ -3,9 +3,10 @@
 
 #include "app/Frm02Charge.h"
 #include "app/PlacementCadre.h"
-#include "common/Colors.h"
+#include "common/CadreFenetre.h"
 #include "common/Options.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
+#include "common/Twips.h"
 #include "data/InitialiseModule.h"
 
 #include <QEvent>
@@ -131,8 +132,8 @@ void Frm01Boot::TimReg_Timer()
             signaleOptions(messageOptionsNonEnregistrees(m.SautLigne, p.settingsLocation()));
         }
     } else {
-        m.OptChargeAnag = loadOptionFromText(p.readSetting(QString::fromLatin1(kCleChargeAnag)));
-        m.OptChargeSyno = loadOptionFromText(p.readSetting(QString::fromLatin1(kCleChargeSyno)));
+        m.OptChargeAnag = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeAnag)));
+        m.OptChargeSyno = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeSyno)));
         m.OptCouleurMDI = p.readSetting(QString::fromLatin1(kCleCouleurMDI));
         m.OptCouleurBar = p.readSetting(QString::fromLatin1(kCleCouleurBar));
     }

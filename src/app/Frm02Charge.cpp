@@ -8,7 +8,8 @@
 #include "common/Controles.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
-#include "common/Windows.h"
+#include "common/TexteAjuste.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 
 #include <QLabel>

@@ -2,11 +2,12 @@
 #include "app/Frm04Options.h"
 
 #include "app/MDI.h"
+#include "common/CadreFenetre.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Options.h"
-#include "common/Windows.h"
+#include "common/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,6 +5,7 @@
 #include "common/ClavierBureau.h"
 #include "common/Colors.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,10 +78,10 @@ MDI::MDI(AppContext& ctx, QWidget* parent) : Cadre(parent), ctx_(ctx)
     Foc = new QLineEdit(PicCmd);
     Foc->setObjectName(QStringLiteral("Foc"));
     Foc->setGeometry(0, 0, twipsToPixels(375), twipsToPixels(375));
-    LblWidth = new QLabel(QStringLiteral("15660"), this);
+    LblWidth = new QLabel(QString::number(kTailleCadre.width()), this);
     LblWidth->setObjectName(QStringLiteral("LblWidth"));
     LblWidth->hide();
-    LblHeight = new QLabel(QStringLiteral("11595"), this);
+    LblHeight = new QLabel(QString::number(kTailleCadre.height()), this);
     LblHeight->setObjectName(QStringLiteral("LblHeight"));
     LblHeight->hide();
 
@@ -109,9 +110,8 @@ void MDI::Form_Load()
     metCouleurBarre(colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
     // Centred on the screen; on a screen too small for it, the frame takes the area that
     // windows may take, its title bar on the screen (its child windows then scroll).
-    const PlacementCadre place = placeCadre(QSize(LblWidth->text().toInt(), LblHeight->text().toInt()),
-                                            ctx_.platform.screenAreaTwips(), ctx_.platform.availableAreaTwips(),
-                                            bordsEnTwips());
+    const PlacementCadre place = placeCadre(kTailleCadre, ctx_.platform.screenAreaTwips(),
+                                            ctx_.platform.availableAreaTwips(), bordsEnTwips());
     resize(twipsToPixels(place.geometrie.width()), twipsToPixels(place.geometrie.height()));
     move(twipsToPixels(place.geometrie.left()), twipsToPixels(place.geometrie.top()));
     if (place.agrandi)

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QSize>
 
+// The main frame's client size at load, in twips.
+inline constexpr QSize kTailleCadre(15660, 11595);
+
 // Where the main frame opens. In twips: `geometrie` gives the position of the frame's outer
 // edge and the size of its client area; `agrandi`: the frame is maximised.
 struct PlacementCadre {

@@ -4,7 +4,6 @@
 #include "common/ColorText.h"
 
 #include <QColor>
-#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -25,19 +24,3 @@ QColor colorFromNumber(qint32 bgr);
 QColor colorFromText(const QString& text, const QColor& fallback = Qt::white);
 // The &HBBGGRR number of a QColor.
 qint32 numberFromColor(const QColor& color);
-
-// Twips, the unit of every size and position in the windows: 15 twips a pixel.
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int twipsToPixels(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-inline constexpr int pixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-// A place given in twips, in pixels.
-inline constexpr QRect twips(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-std::uint8_t loadOptionFromText(const QString& text)
+std::uint8_t lireOptionChargement(const QString& text)
 {
     const QString t = text.trimmed();
     double v = 0;

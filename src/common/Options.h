@@ -6,7 +6,7 @@
 
 // A load option as the settings hold it: a number (decimal, "&H" or "&O") rounded to a whole
 // number 0 to 255; anything else 0.
-std::uint8_t loadOptionFromText(const QString& text);
+std::uint8_t lireOptionChargement(const QString& text);
 
 // The messages shown when the settings file cannot be read at start, or the options cannot be
 // stored in it.

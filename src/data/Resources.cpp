@@ -44,6 +44,6 @@ void ChargeLettreSyno(WordData& data, QChar letter)
         throw RuntimeError::subscriptOutOfRange();
     const QString type = QStringLiteral("SYNONY") + QChar(u'A' + rank);
     data.LignesSyno = ChargeRessource(type, 101 + rank);
-    fillSynonymLetter(data, rank, data.LignesSyno);
+    remplitLettreSyno(data, rank, data.LignesSyno);
     releaseEmbeddedFile(type.toLatin1().constData());  // the records are copies
 }

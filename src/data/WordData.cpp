@@ -4,7 +4,7 @@
 #include "common/RuntimeError.h"
 #include "common/TextHelpers.h"
 
-void fillSynonymLetter(WordData& data, int letter, const QStringList& records)
+void remplitLettreSyno(WordData& data, int letter, const QStringList& records)
 {
     if (letter < 0 || letter >= 26)
         throw RuntimeError::subscriptOutOfRange();

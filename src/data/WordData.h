@@ -30,4 +30,4 @@ inline constexpr int kLongMaxCleSyno = 29;
 // (the text before the first "§") with accents folded. A record without "§" or a headword
 // longer than kLongMaxCleSyno raises a RuntimeError and leaves the tables of that letter as
 // they were.
-void fillSynonymLetter(WordData& data, int letter, const QStringList& records);
+void remplitLettreSyno(WordData& data, int letter, const QStringList& records);

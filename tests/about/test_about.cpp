@@ -7,7 +7,7 @@
 #include "about/FrmMail.h"
 #include "about/UrlMail.h"
 #include "app/MDI.h"
-#include "common/Colors.h"
+#include "common/Twips.h"
 #include "tools/postcodes/Frm14CD.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 
 #include "app/Frm01Boot.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
 
 #include <QFrame>
 #include <QPushButton>

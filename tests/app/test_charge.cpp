@@ -279,7 +279,7 @@ private slots:
         f->chargeurs.lettreSyno = [](WordData& w, QChar l) {
             if (l == u'Q' || l == u'Z')
                 throw RuntimeError(13, QStringLiteral("Bad record"));
-            fillSynonymLetter(w, l.unicode() - u'A', {QStringLiteral("mot§n.$autre")});
+            remplitLettreSyno(w, l.unicode() - u'A', {QStringLiteral("mot§n.$autre")});
         };
         f->show();
         QTRY_VERIFY_WITH_TIMEOUT(f->TimTempo->isActive(), 10000);

@@ -8,9 +8,9 @@
 #include "app/MDI.h"
 #include "app/ToolBarWindows.h"
 #include "app/PlacementCadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Cascade.h"
-#include "common/Colors.h"
-#include "common/Windows.h"
+#include "common/Twips.h"
 #include "data/DataCounts.h"
 
 #include <QLineEdit>

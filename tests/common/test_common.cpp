@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(int(loadOptionFromText(text)), value);
+        QCOMPARE(int(lireOptionChargement(text)), value);
     }
 
     // Without a home folder there is no settings file: the messages say why instead of a path.

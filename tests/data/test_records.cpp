@@ -96,7 +96,7 @@ private slots:
         WordData data;
         const QStringList records{QString::fromUtf8("à côté§adv$auprès\\près"), QString::fromUtf8("Élan§n$essor"),
                                   QString::fromUtf8("æshne§n$libellule")};
-        fillSynonymLetter(data, 0, records);
+        remplitLettreSyno(data, 0, records);
         QCOMPARE(data.TabSyno[0], records);
         QCOMPARE(data.TabCleSyno[0],
                  (QStringList{QStringLiteral("a cote"), QString::fromUtf8("Élan"), QString::fromUtf8("æshne")}));
@@ -112,11 +112,11 @@ private slots:
     {
         QFETCH(QString, bad);
         WordData data;
-        fillSynonymLetter(data, 1, {QStringLiteral("bon§adj$bien")});
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, fillSynonymLetter(data, 1, {QStringLiteral("beau§adj$joli"), bad}));
+        remplitLettreSyno(data, 1, {QStringLiteral("bon§adj$bien")});
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, remplitLettreSyno(data, 1, {QStringLiteral("beau§adj$joli"), bad}));
         QCOMPARE(data.TabSyno[1], QStringList{QStringLiteral("bon§adj$bien")});  // left as it was
         // 29 characters are accepted.
-        fillSynonymLetter(data, 1, {QString(29, u'b') + QStringLiteral("§n$c")});
+        remplitLettreSyno(data, 1, {QString(29, u'b') + QStringLiteral("§n$c")});
         QCOMPARE(data.TabCleSyno[1].first().size(), 29);
     }
 

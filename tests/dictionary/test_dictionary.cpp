@@ -8,6 +8,7 @@
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
 #include "tools/dictionary/GetIni.h"
+#include "tools/dictionary/TextesDico.h"
 
 #include <QDir>
 #include <QFile>
@@ -671,7 +672,7 @@ private slots:
             const QString prefix = QString::number(i) + QStringLiteral(" = ");
             QVERIFY2(lines[i].startsWith(prefix), qPrintable(lines[i]));
             const QString value = lines[i].mid(prefix.size() - 2);
-            if (value == TexteDico::ValeurExiste)
+            if (value == kValeurExiste)
                 continue;
             const qsizetype pound = value.indexOf(u'£');
             const qsizetype section = value.indexOf(u'§');

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     WordData words;
     try {
-        fillSynonymLetter(words, int(size % 26), records);
+        remplitLettreSyno(words, int(size % 26), records);
         if (words.TabCleSyno[size % 26].size() != records.size())
             __builtin_trap();
     } catch (const RuntimeError&) {

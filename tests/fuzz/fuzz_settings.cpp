@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    (void)loadOptionFromText(text);
+    (void)lireOptionChargement(text);
     (void)colorNumber(text);
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
     (void)ini::value(file, u"Options", u"ChargeAnag");

@@ -8,6 +8,7 @@
 #include "tools/postcodes/CommuneLiens.h"
 #include "tools/postcodes/RechercheCommunes.h"
 #include "tools/postcodes/CommuneTables.h"
+#include "tools/postcodes/TextesCommunes.h"
 
 #include <QFile>
 #include <QSet>

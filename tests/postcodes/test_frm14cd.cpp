@@ -5,7 +5,7 @@
 
 #include "app/MDI.h"
 #include "common/Module.h"
-#include "common/Windows.h"
+#include "common/SiteProgramme.h"
 #include "data/WordData.h"
 #include "platform/FakePlatform.h"
 #include "tools/postcodes/CommuneLiens.h"

@@ -14,7 +14,7 @@ inline void loadFixtureSyno(WordData& words, Module& module)
         QFile f(QStringLiteral(LEXIPARC_TEST_DATA "/synonyms/SYNONY") + QChar(u'A' + rang));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        fillSynonymLetter(words, rang, splitRecords(f.readAll()));
+        remplitLettreSyno(words, rang, splitRecords(f.readAll()));
         module.NbSyno[size_t(rang)] = qint16(words.TabSyno[size_t(rang)].size());
     }
     words.SynoLoaded = 1;

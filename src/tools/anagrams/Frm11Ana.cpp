@@ -8,9 +8,11 @@
 #include "common/RegleSaisie.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 #include "tools/anagrams/RechercheAnagrammes.h"
 #include "tools/anagrams/ClesAnagrammes.h"
+#include "tools/anagrams/TextesAnagrammes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +88,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
         ImgCochA[size_t(i)]->installEventFilter(this);
     }
     ImgCochA[1]->hide();
-    Lbl[0] = nomme(new QLabel(QStringLiteral("Ajouter un joker"), this), QStringLiteral("Lbl(0)"));
+    Lbl[0] = nomme(new QLabel(QString::fromUtf16(kTexteAjouterJoker), this), QStringLiteral("Lbl(0)"));
     Lbl[0]->setGeometry(42, 61, 190, 18);
 
     FraOptions = nomme(new QGroupBox(QStringLiteral("Options de recherche"), this), QStringLiteral("FraOptions"));
@@ -259,7 +261,7 @@ void Frm11Ana::TxtCh_Change()
     activeRecherche();
     const bool joker = texte.contains(u'?');
     ImgCochA[1]->setVisible(joker);
-    Lbl[0]->setText(joker ? QStringLiteral("Supprimer le joker") : QStringLiteral("Ajouter un joker"));
+    Lbl[0]->setText(QString::fromUtf16(joker ? kTexteSupprimerJoker : kTexteAjouterJoker));
     LblN->setText(QString::number(texte.size()));
 
     for (QChar c : texte) {
@@ -325,9 +327,7 @@ void Frm11Ana::ImgCochA_Click(int Index)
     Module& m = ctx_.module;
     if (Index == 0) {
         if (TxtCh->text().size() >= kMaxLettresAna) {
-            m.MsgTexte = QStringLiteral("Le mot recherché compte 12 caractères,") + m.SautLigne +
-                         QStringLiteral("impossible de rajouter un joker.") + m.SautLigne +
-                         QStringLiteral("Modifier votre recherche.");
+            m.MsgTexte = messageJokerImpossible(m.SautLigne);
             m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
                                                     Platform::Buttons::Ok);
             return;
@@ -335,14 +335,14 @@ void Frm11Ana::ImgCochA_Click(int Index)
         ImgCochA[1]->show();
         if (!TxtCh->text().contains(u'?'))
             TxtCh->setText(TxtCh->text() + u'?');
-        Lbl[0]->setText(QStringLiteral("Supprimer le joker"));
+        Lbl[0]->setText(QString::fromUtf16(kTexteSupprimerJoker));
     } else {
         ImgCochA[1]->hide();
         QString t = TxtCh->text();
         const qsizetype p = t.indexOf(u'?');
         if (p >= 0)
             TxtCh->setText(t.remove(p, 1));
-        Lbl[0]->setText(QStringLiteral("Ajouter un joker"));
+        Lbl[0]->setText(QString::fromUtf16(kTexteAjouterJoker));
     }
 }
 
@@ -350,9 +350,7 @@ void Frm11Ana::CmdCh_Click()
 {
     Module& m = ctx_.module;
     if (!ctx_.words.Anagrammes.built()) {
-        m.MsgTexte = QStringLiteral("La base de données des anagrammes n'est pas chargée.") + m.SautLigne +
-                     QStringLiteral("Cochez « Charger la base de données des anagrammes. » dans les") + m.SautLigne +
-                     QStringLiteral("options du programme, puis ouvrez de nouveau cette fenêtre.");
+        m.MsgTexte = messageBaseNonChargee(m.SautLigne);
         m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
                                                 Platform::Buttons::Ok);
         TxtCh->setFocus();
@@ -360,11 +358,7 @@ void Frm11Ana::CmdCh_Click()
     }
     const QString texte = TxtCh->text();
     if (texte.contains(u'?') && texte.size() > 11) {
-        m.MsgTexte = QStringLiteral("Attention, la recherche contient un mot de plus de 11") + m.SautLigne +
-                     QStringLiteral("lettres avec un joker, la recherche risque d'être") + m.SautLigne +
-                     QStringLiteral("fortement  ralentie, elle  peut  éventuellement") + m.SautLigne +
-                     QStringLiteral("entraîner un blocage du programme.") + m.SautLigne + m.SautLigne +
-                     QStringLiteral("Voulez-vous quand même continuer ?");
+        m.MsgTexte = messageRechercheLente(m.SautLigne);
         m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
                                                 Platform::Buttons::YesNo, 2);
         if (m.MsgReponse == Platform::No) {
@@ -374,7 +368,7 @@ void Frm11Ana::CmdCh_Click()
         }
     }
     ctx_.platform.setPointer(this, Platform::Hourglass);
-    LblInfo->setText(QStringLiteral("Recherche en cours..."));
+    LblInfo->setText(QString::fromUtf16(kTexteRechercheEnCours));
     peintFenetre(kGrisArgent);
     setEnabled(false);
     LblT1->setText(texteHeure(QTime::currentTime()));
@@ -399,7 +393,7 @@ void Frm11Ana::TimCherche_Timer()
     const ResultatAnagrammes r = ChercheAnagrammesTousMots(index, s, mini, Text5->text(), cles_.get());
     if (r.tropDeJokers) {
         Module& m = ctx_.module;
-        m.MsgTexte = QStringLiteral("Attention, un seul joker est autorisé.");
+        m.MsgTexte = QString::fromUtf16(kTexteUnSeulJoker);
         m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
                                                 Platform::Buttons::Ok);
         setEnabled(true);

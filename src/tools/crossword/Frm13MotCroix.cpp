@@ -10,7 +10,9 @@
 #include "common/RuntimeError.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
+#include "tools/crossword/TextesMotCroix.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -328,7 +330,7 @@ QString Frm13MotCroix::StringChange(QString& Sg1Autorise)
 void Frm13MotCroix::messageInvalide()
 {
     Module& m = ctx_.module;
-    m.MsgTexte = QStringLiteral("Seuls les caractères ''ABCDEF.....Z'' sont autorisés.      ");
+    m.MsgTexte = QString::fromUtf16(kTexteCaracteresAutorises);
     m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
 }
 
@@ -381,7 +383,7 @@ void Frm13MotCroix::LstRech1_Click()
     ctx_.platform.setClipboardText(item ? item->text() : QString());
     if (PremiereCopie == 1) {
         Module& m = ctx_.module;
-        m.MsgTexte = QStringLiteral("Le mot sélectionné a été copié dans le presse-papier.      ");
+        m.MsgTexte = QString::fromUtf16(kTexteMotCopie);
         m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
                                                 Platform::Buttons::Ok);
         PremiereCopie = 0;
@@ -392,10 +394,8 @@ void Frm13MotCroix::SubTropEtoile()
 {
     TropJokers = 1;
     Module& m = ctx_.module;
-    ctx_.platform.messageBox(this,
-                             QStringLiteral("Le nombre de caractère joker '' ? '' est trop important.") + m.SautLigne +
-                                 QStringLiteral("Modifiez la recherche."),
-                             m.MsgTitre, Platform::Icon::Critical, Platform::Buttons::Ok);
+    ctx_.platform.messageBox(this, messageTropDeJokers(m.SautLigne), m.MsgTitre, Platform::Icon::Critical,
+                             Platform::Buttons::Ok);
 }
 
 QStringList Frm13MotCroix::textesCases() const

@@ -1,13 +1,15 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/FenetreRechercheMot.h"
 
+#include "common/BoutonParDefaut.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/Polices.h"
-#include "common/Windows.h"
+#include "common/Twips.h"
 #include "data/WordData.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 #include "tools/dictionary/GetIni.h"
 
 #include <QKeyEvent>
@@ -143,6 +145,15 @@ ResultatDico FenetreRechercheMot::lanceRecherche(VarianteRecherche variante)
     setEnabled(false);
     motRecherche_ = TxtCtrl->text();
     return ChercheDefinition({ctx_.words.DicoWords, m.FichierDef, motRecherche_, m.LongMaxDef, m.SautLigne, variante});
+}
+
+void FenetreRechercheMot::afficheTextes(const ResultatDico& r, VarianteRecherche variante)
+{
+    for (const TexteLabel& t : textesLabelsDico(r, variante)) {
+        auto* l = findChild<QLabel*>(QLatin1String(t.label), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(l);
+        l->setText(t.texte);
+    }
 }
 
 void FenetreRechercheMot::signaleFichier(const ResultatDico& r)

@@ -63,6 +63,8 @@ protected:
     void attenteCommune();
     // Runs the lookup with the window disabled; finRecherche ends the wait state.
     ResultatDico lanceRecherche(VarianteRecherche variante);
+    // Gives the result labels the texts the lookup gives them in the window of `variante`.
+    void afficheTextes(const ResultatDico& r, VarianteRecherche variante);
     // The message of a lookup that could not read the definitions file, if any.
     void signaleFichier(const ResultatDico& r);
     void finRecherche();

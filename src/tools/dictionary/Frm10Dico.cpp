@@ -1,13 +1,14 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/Frm10Dico.h"
 
+#include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
-#include "common/Windows.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,8 +97,7 @@ void Frm10Dico::Form_Load()
 {
     Module& m = ctx_.module;
     placeFenetre(kLargeur, kHauteur);
-    LblA->setText(QStringLiteral("Dictionnaire ") + QString::number(m.NbMots) +
-                  QStringLiteral(" mots de 2 à 15 lettres, avec définitions."));
+    LblA->setText(texteTitreDico(m.NbMots));
     LblDef4->move(LblDef4->x(), LblDef1->y());
     PremiereCopie = true;
 }
@@ -137,11 +137,7 @@ void Frm10Dico::CmdCtrl_Click()
 void Frm10Dico::TimCherche_Timer()
 {
     const ResultatDico r = lanceRecherche(VarianteRecherche::Dictionnaire);
-    for (const TexteLabel& t : textesLabelsDico(r)) {
-        auto* l = findChild<QLabel*>(QLatin1String(t.label), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(l);
-        l->setText(t.texte);
-    }
+    afficheTextes(r, VarianteRecherche::Dictionnaire);
     if (r.nonAdmis) {
         Lbl[2]->hide();
         TimCligno->start(700);

@@ -3,6 +3,7 @@
 
 #include "common/Polices.h"
 #include "tools/dictionary/RechercheDico.h"
+#include "tools/dictionary/TextesDico.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,20 +73,16 @@ void Frm15Scrabble::CmdCtrl_Click()
 void Frm15Scrabble::TimCherche_Timer()
 {
     const ResultatDico r = lanceRecherche(VarianteRecherche::Scrabble);
+    afficheTextes(r, VarianteRecherche::Scrabble);
     if (r.nonAdmis) {
         MotNonAdmis = 1;
         TimCligno->start(700);
         ImfInfo->show();
-    } else {
-        Lbl[2]->setText(r.validite);
     }
-    if (r.definitionEcrite)
-        LblDef3->setText(r.definition);
     signaleFichier(r);
     if (r.echec) {
         LblDef4->show();
     } else if (r.scoreAffiche) {
-        LblPts->setText(QString::number(r.score));
         LblPts->show();
         for (QLabel* l : Lbl)
             l->show();

@@ -3,6 +3,7 @@
 
 #include "common/RuntimeError.h"
 #include "tools/dictionary/GetIni.h"
+#include "tools/dictionary/TextesDico.h"
 
 namespace {
 struct Nature {
@@ -97,51 +98,6 @@ qint16 ScoreScrabble(const QString& mot)
     return score;
 }
 
-QString phraseValide(const QString& motMajuscules)
-{
-    return QStringLiteral("Le mot ''") + motMajuscules + QStringLiteral("'' est valide au scrabble.");
-}
-
-QString messageSansDefinition(int longMaxDef)
-{
-    return QStringLiteral("Ce mot existe mais il n'y a pas actuellement de définition pour les mots de plus de ") +
-           QString::number(longMaxDef) + QStringLiteral(" lettres.");
-}
-
-QString messageFichierIntrouvable(int code, const QString& sautLigne)
-{
-    return QStringLiteral("Erreur ") + QString::number(code) + sautLigne +
-           QStringLiteral("Le fichier des définitions des mots est introuvable.");
-}
-
-QString messageFichierIllisible(int code, const QString& sautLigne)
-{
-    return QStringLiteral("Erreur ") + QString::number(code) + sautLigne +
-           QStringLiteral("Le fichier des définitions des mots ne peut pas être lu.");
-}
-
-QString messageFichierEndommage(const QString& sautLigne)
-{
-    return QStringLiteral("Le fichier des définitions des mots est endommagé.") + sautLigne +
-           QStringLiteral("Les définitions ne peuvent pas être lues.");
-}
-
-QString messageNonAdmis(const QString& motSaisi, const QString& sautLigne)
-{
-    const QString& s = sautLigne;
-    return QStringLiteral("Le choix des mots admis dans les tournois de") + s +
-           QStringLiteral("scrabble obéit à des règles très précises.") + s +
-           QStringLiteral("Il existe des milliers de mots, ne sont admis que") + s +
-           QStringLiteral("ceux qui figurent dans la partie noms communs") + s +
-           QStringLiteral("des différents dictionnaires de langue française.") + s + s + QStringLiteral("Le mot ") +
-           motSaisi + QStringLiteral(" existe mais n'est pas admis") + s + QStringLiteral("au jeu de scrabble.");
-}
-
-QString texteCopie(const QString& mot, const QString& nature, const QString& definition, const QString& sautLigne)
-{
-    return mot + QStringLiteral(": (") + nature + QStringLiteral(") ") + definition + sautLigne + TexteDico::Source;
-}
-
 namespace {
 // The record of a word by its 0-based index in the list; -1 asks for the key "0". A word of
 // the list has a line that splits: its absence is damage.
@@ -206,7 +162,7 @@ void remplit(const RequeteRecherche& q, ResultatDico& r)
     if (index < 0)
         throw Echec{};  // whatever a line of the key "0" may say
 
-    if (valeur == TexteDico::ValeurExiste) {
+    if (valeur == kValeurExiste) {
         r.ficheLue = true;
         if (dico)
             r.entete = TexteDico::Existe;
@@ -279,17 +235,22 @@ QString messageLecture(const ResultatDico& r, const QString& sautLigne)
     return {};
 }
 
-QList<TexteLabel> textesLabelsDico(const ResultatDico& r)
+QList<TexteLabel> textesLabelsDico(const ResultatDico& r, VarianteRecherche variante)
 {
+    // The Scrabble check has no heading or part of speech, and keeps the definition label
+    // the search emptied when the lookup writes none.
+    const bool dico = variante == VarianteRecherche::Dictionnaire;
     QList<TexteLabel> textes;
     if (r.echec)
         textes.append({"LblDef4", TexteDico::Inexistant});
-    else
+    else if (dico)
         textes.append({"LblDef1", r.entete});
-    textes.append({"LblDef2", r.nature});
-    textes.append({"LblDef3", r.definition});
+    if (dico)
+        textes.append({"LblDef2", r.nature});
+    if (dico || r.definitionEcrite)
+        textes.append({"LblDef3", r.definition});
     if (r.nonAdmis)
-        textes.append({"LblValideODS", TexteDico::NonAdmisDico});
+        textes.append({"LblValideODS", dico ? TexteDico::NonAdmisDico : TexteDico::NonAdmisScrabble});
     else
         textes.append({"Lbl(2)", r.validite});  // empty for an absent word
     if (r.scoreAffiche) {
@@ -309,7 +270,7 @@ QStringList lignesAffichageDico(const ResultatDico& r, const QString& sautLigne)
                           QString(texte).replace(sautLigne, QStringLiteral("\n"));
     };
     ajoute("Message", messageLecture(r, sautLigne));
-    for (const TexteLabel& t : textesLabelsDico(r))
+    for (const TexteLabel& t : textesLabelsDico(r, VarianteRecherche::Dictionnaire))
         ajoute(t.label, t.texte);
     return lignes;
 }

@@ -10,30 +10,10 @@
 // The dictionary lookup shared by the dictionary and Scrabble check windows: the word in
 // the dictionary list, its record in the definitions file, and what the windows show.
 
-// Texts of the result labels.
-namespace TexteDico {
-inline const QString Existe = QStringLiteral("Ce mot existe dans le dictionnaire.");
-inline const QString PasDeDefinition = QStringLiteral("Pas de définition pour ce mot.");
-inline const QString Inexistant = QStringLiteral("Ce mot n'existe pas dans le dictionnaire.");
-inline const QString NonAdmisDico = QStringLiteral("Ce mot existe mais n'est pas admis dans les tournois de scrabble.");
-inline const QString NonAdmisScrabble = QStringLiteral("Ce mot n'est pas admis dans les tournois de scrabble.");
-inline const QString Attente = QStringLiteral("Recherche en cours, patientez...");
-inline const QString Invite = QStringLiteral("Entrez un mot dans la zone de texte");
-inline const QString Rapporte = QStringLiteral("Ce mot rapporte");
-inline const QString Points = QStringLiteral("points au scrabble.");
-inline const QString Copie1 = QStringLiteral("Copier le mot et sa définition");
-inline const QString Copie2 = QStringLiteral("dans le presse-papier.");
-inline const QString CopieFaite = QStringLiteral("Le mot et sa définition ont été copiés dans le presse-papier.");
-// The last line of a copied definition.
-inline const QString Source = QStringLiteral("Extrait du dictionnaire du programme Lexiparc.");
-// The definition shown for a word of the list whose record cannot be read.
-inline const QString DefinitionIllisible = QStringLiteral("La définition de ce mot n'a pas pu être lue.");
-// The record of a word that is only known to exist.
-inline const QString ValeurExiste = QStringLiteral("= x§EXISTE");
-}
-
 // The section of the definitions file.
 inline const QString kSectionDefinitions = QStringLiteral("Cont");
+// The record of a word that is only known to exist.
+inline const QString kValeurExiste = QStringLiteral("= x§EXISTE");
 
 // The wording of a part-of-speech abbreviation ("adj n" gives "adjectif, nom"), matched
 // exactly; empty for an abbreviation that is not in the table.
@@ -44,21 +24,6 @@ int ValeursLettres(QChar lettre);
 qint16 ChercheLet(const QString& Mot, const QString& LETTRE);
 // The Scrabble score of a word in upper case: every occurrence of every letter A to Z.
 qint16 ScoreScrabble(const QString& mot);
-
-// "Le mot ''WORD'' est valide au scrabble."
-QString phraseValide(const QString& motMajuscules);
-// The no-definition text for a long word.
-QString messageSansDefinition(int longMaxDef);
-// "Erreur " & code & line break & "Le fichier des définitions des mots est introuvable."
-QString messageFichierIntrouvable(int code, const QString& sautLigne);
-// "Erreur " & code & line break & "Le fichier des définitions des mots ne peut pas être lu."
-QString messageFichierIllisible(int code, const QString& sautLigne);
-// "Le fichier des définitions des mots est endommagé." & line break & what it means.
-QString messageFichierEndommage(const QString& sautLigne);
-// The explanation behind the information image, for the word as typed.
-QString messageNonAdmis(const QString& motSaisi, const QString& sautLigne);
-// The copied text: word, part of speech in parentheses, definition, then the source line.
-QString texteCopie(const QString& mot, const QString& nature, const QString& definition, const QString& sautLigne);
 
 enum class VarianteRecherche {
     Dictionnaire,  // the dictionary window: heading, part of speech, copy
@@ -109,16 +74,17 @@ ResultatDico ChercheDefinition(const RequeteRecherche& requete);
 // The message a lookup shows about the definitions file; empty when there is none.
 QString messageLecture(const ResultatDico& r, const QString& sautLigne);
 
-// One result label of the dictionary window, by its object name, and the text a lookup gives it.
+// One result label of the dictionary or Scrabble check window, by its object name, and the
+// text a lookup gives it.
 struct TexteLabel {
     const char* label;
     QString texte;
 };
 
-// The texts a lookup gives the dictionary window's result labels, in the window's order. The
-// window sets each listed label (an empty text leaves empty a label the search emptied); the
-// labels not listed keep their texts.
-QList<TexteLabel> textesLabelsDico(const ResultatDico& r);
+// The texts a lookup gives the result labels of the window of `variante`, in the window's
+// order. The window sets each listed label (an empty text leaves empty a label the search
+// emptied); the labels not listed keep their texts.
+QList<TexteLabel> textesLabelsDico(const ResultatDico& r, VarianteRecherche variante);
 
 // What the dictionary window shows after a lookup has run out (blink ended), one
 // "Label: text" per label in the window's order, empty labels left out; a message box

@@ -1,14 +1,16 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/nearspelling/Frm16Approchant.h"
 
+#include "common/BoutonParDefaut.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
-#include "common/Windows.h"
+#include "common/Twips.h"
 #include "data/WordData.h"
+#include "tools/nearspelling/TextesApprochants.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -122,15 +124,8 @@ void Frm16Approchant::Form_Load()
     setFixedSize(twipsToPixels(pixelsToTwips(ShaW->x()) + 90), twipsToPixels(pixelsToTwips(ShaH->y())));
     PositionFenetreSuivante(m);
     move(twipsToPixels(m.PosGauche), twipsToPixels(m.PosHaut));
-    LblInfo2->setText(QStringList{QStringLiteral("Cet  utilitaire  permet"), QStringLiteral("de trouver, à partir d'"),
-                                  QStringLiteral("un mot, tous les mots"), QStringLiteral("dont l'orthographe s'en"),
-                                  QStringLiteral("rapprochent  le  plus.")}
-                          .join(m.SautLigne));
-    LblInfo3->setText(QStringList{QStringLiteral("Note: une recherche"), QStringLiteral("précise entraînera un"),
-                                  QStringLiteral("résultat de recherche"), QStringLiteral("faible , inversement,"),
-                                  QStringLiteral("plus la précision est"), QStringLiteral("faible plus le nombre de"),
-                                  QStringLiteral("solutions sera important.")}
-                          .join(m.SautLigne));
+    LblInfo2->setText(texteInfoApprochants(m.SautLigne));
+    LblInfo3->setText(texteNoteApprochants(m.SautLigne));
 }
 
 void Frm16Approchant::Opt_Click(int Index)
@@ -159,7 +154,7 @@ void Frm16Approchant::CmdCtrl_Click()
     TxtRes->clear();
     ctx_.platform.setPointer(this, Platform::Hourglass);
     couleurFond(TxtRes, kGrisArgent);
-    LblD->setText(QStringLiteral("Recherche en cours, patientez..."));
+    LblD->setText(QString::fromUtf16(kTexteAttenteApprochants));
     couleurTexte(LblD, kCouleurAttente);
     TimFind->start(500);
 }
@@ -182,7 +177,7 @@ void Frm16Approchant::TimFind_Timer()
     } catch (const RuntimeError& e) {
         SignaleErreurInterne(ctx_, this, QStringLiteral("021"), e);
         couleurTexte(LblD, kCouleurErreur);
-        LblD->setText(QStringLiteral("Erreur programme."));
+        LblD->setText(QString::fromUtf16(kTexteErreurApprochants));
         TxtRes->clear();
         couleurFond(TxtRes, kBlanc);
         ctx_.platform.setPointer(this, Platform::Arrow);

@@ -16,16 +16,6 @@ QString texteCopie(const DetailCommune& detail, const QString& saut)
     return lignes.join(saut);
 }
 
-QString messageCopieDonnees(const QString& texte, const QString& saut)
-{
-    return QStringLiteral("Les données on été copiées dans le presse-papier.") + saut + saut + texte;
-}
-
-QString messageCopieNom(const QString& texte, const QString& saut)
-{
-    return QStringLiteral("Le nom de commune a été copiée dans le presse-papier.") + saut + saut + texte;
-}
-
 QString adresseAnnuaire(const QString& communeMin, const QString& departement)
 {
     QString nom = SubAccents(communeMin.toLower());
@@ -70,22 +60,4 @@ QString creeFichierNavigateur(const QString& dossierTemporaire)
         return {};
     }
     return chemin;
-}
-
-QString messageFichierNavigateur(const QString& dossierTemporaire, const QString& saut)
-{
-    return QStringLiteral("Le fichier temporaire n'a pas pu être écrit dans le dossier") + saut +
-           QDir::toNativeSeparators(dossierTemporaire) + saut + QStringLiteral("La carte ne peut pas être affichée.");
-}
-
-QStringList lignesAPropos(qsizetype nbCommunes)
-{
-    return {
-        QString::number(nbCommunes) + QStringLiteral(" codes postaux et noms de communes."),
-        QStringLiteral("N° INSEE - N° de département - Département"),
-        QStringLiteral("Nom en minuscule - Code de région - Nom de"),
-        QStringLiteral("région - latitude - longitude - Académie - Code"),
-        QStringLiteral("de  l ' Académie - Zone des vacances scolaires"),
-        QStringLiteral("Géolocalisation automatique  sur Google Maps"),
-    };
 }

@@ -15,9 +15,6 @@ inline constexpr const char* kSiteCarte = "https://www.google.com";
 // The eleven lines "Commune: ..." to "Longitude: ..." joined by `saut`, each caption as it
 // stands (so the labels' own leading blanks follow the colon's blank).
 QString texteCopie(const DetailCommune& detail, const QString& saut);
-// The messages of the two copies: the success line, two line breaks, the copied text.
-QString messageCopieDonnees(const QString& texte, const QString& saut);
-QString messageCopieNom(const QString& texte, const QString& saut);
 
 // The directory page of a commune: the base address, the first two characters of the
 // department label, "/", the commune name in lower case with the accents of SubAccents
@@ -34,9 +31,3 @@ inline constexpr const char* kLigneNavigateur = "<HTML> <\\HTML>";
 // file that exists) and returns its path; empty when it cannot be written. The caller
 // deletes it.
 QString creeFichierNavigateur(const QString& dossierTemporaire);
-
-// The map button's message when that file cannot be written in the temporary folder.
-QString messageFichierNavigateur(const QString& dossierTemporaire, const QString& saut);
-
-// The six lines of the postal-code window's about box; the first quotes the record count.
-QStringList lignesAPropos(qsizetype nbCommunes);

@@ -2,6 +2,7 @@
 #include "tools/postcodes/Frm14CD.h"
 
 #include "common/Cadre.h"
+#include "common/CadreFenetre.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -10,11 +11,13 @@
 #include "common/Polices.h"
 #include "common/SaisieLettres.h"
 #include "common/TextHelpers.h"
-#include "common/Windows.h"
+#include "common/TexteAjuste.h"
+#include "common/Twips.h"
 #include "data/CommuneCounts.h"
 #include "data/Resources.h"
 #include "tools/postcodes/CommuneLiens.h"
 #include "tools/postcodes/Frm21About.h"
+#include "tools/postcodes/TextesCommunes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -282,20 +285,27 @@ DetailCommune Frm14CD::detailAffiche() const
     return d;
 }
 
-void Frm14CD::TxtCP_Change()
+ResultatCommunes Frm14CD::afficheRecherche(ResultatCommunes (*recherche)(const CommuneTables&, const QString&),
+                                           DetailCommune (*detail)(const QString&), const QString& texte,
+                                           const QString& code)
 {
     LstLaListe->clear();
     videDetail();
     ResultatCommunes r;
     try {
-        r = rechercheParCode(tables(), TxtCP->text());
+        r = recherche(tables(), texte);
         LstLaListe->addItems(r.items);
         if (!r.premier.isEmpty())
-            afficheDetail(detailDepuisCP(r.premier));
+            afficheDetail(detail(r.premier));
     } catch (const RuntimeError& e) {
-        SignaleErreurInterne(ctx_, this, QStringLiteral("024"), e);
+        SignaleErreurInterne(ctx_, this, code, e);
     }
-    LblInfo->setText(r.info);
+    return r;
+}
+
+void Frm14CD::TxtCP_Change()
+{
+    LblInfo->setText(afficheRecherche(rechercheParCode, detailDepuisCP, TxtCP->text(), QStringLiteral("024")).info);
 }
 
 void Frm14CD::TxtCherche_Change()
@@ -328,17 +338,8 @@ void Frm14CD::messageRefus(char32_t c)
 
 void Frm14CD::TxtMiroir_Change()
 {
-    LstLaListe->clear();
-    videDetail();
-    ResultatCommunes r;
-    try {
-        r = rechercheParNom(tables(), TxtMiroir->text());
-        LstLaListe->addItems(r.items);
-        if (!r.premier.isEmpty())
-            afficheDetail(detailDepuisNom(r.premier));
-    } catch (const RuntimeError& e) {
-        SignaleErreurInterne(ctx_, this, QStringLiteral("023"), e);
-    }
+    const ResultatCommunes r = afficheRecherche(rechercheParNom, detailDepuisNom, TxtMiroir->text(),
+                                                QStringLiteral("023"));
     LblInfo->setText(infoRechercheNom(r.items.size(), TxtCherche->text().size()));
     ctx_.platform.setPointer(this, Platform::Arrow);
 }
@@ -413,11 +414,13 @@ void Frm14CD::CmdGoogleMap_Click()
     }
     const QString programme = ctx_.platform.findExecutable(fichier).trimmed();
     if (programme.isEmpty())
-        ctx_.platform.messageBox(this, QStringLiteral("Could not your Browser"), QStringLiteral("Browser Not Found"),
-                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        ctx_.platform.messageBox(this, QString::fromUtf16(kTexteNavigateurIntrouvable),
+                                 QString::fromUtf16(kTitreNavigateurIntrouvable), Platform::Icon::Exclamation,
+                                 Platform::Buttons::Ok);
     else if (!ctx_.platform.startProgram(programme, {adresse}))
-        ctx_.platform.messageBox(this, QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed"),
-                                 Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        ctx_.platform.messageBox(this, QString::fromUtf16(kTextePageNonOuverte),
+                                 QString::fromUtf16(kTitrePageNonOuverte), Platform::Icon::Exclamation,
+                                 Platform::Buttons::Ok);
     QFile::remove(fichier);
 }
 

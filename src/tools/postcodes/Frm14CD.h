@@ -82,6 +82,11 @@ protected:
 private:
     void videDetail();
     void afficheDetail(const DetailCommune& detail);
+    // Runs a search on the text, lists its rows and shows the first row's detail; an error is
+    // reported under `code`. Returns what the search gave.
+    ResultatCommunes afficheRecherche(ResultatCommunes (*recherche)(const CommuneTables&, const QString&),
+                                      DetailCommune (*detail)(const QString&), const QString& texte,
+                                      const QString& code);
     DetailCommune detailAffiche() const;
     void chargeListe(bool nom);
     // The name box's message for a refused character.

@@ -2,10 +2,11 @@
 #include "tools/postcodes/Frm21About.h"
 
 #include "common/Cadre.h"
-#include "common/Colors.h"
+#include "common/CadreFenetre.h"
 #include "common/Polices.h"
-#include "common/Windows.h"
-#include "tools/postcodes/CommuneLiens.h"
+#include "common/SiteProgramme.h"
+#include "common/Twips.h"
+#include "tools/postcodes/TextesCommunes.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -102,16 +102,6 @@ QString infoRechercheNom(qsizetype hits, qsizetype longueurSaisie)
     return QString::number(hits) + QStringLiteral(" communes trouvées.");
 }
 
-QString infoFocusCode()
-{
-    return QStringLiteral("Dans la zone de texte entrez un n° de CP.");
-}
-
-QString infoFocusNom()
-{
-    return QStringLiteral("Entrez un nom de commune.");
-}
-
 ResultatCommunes rechercheParCode(const CommuneTables& tables, const QString& texte)
 {
     ResultatCommunes r;
@@ -222,9 +212,4 @@ SaisieNom nettoieSaisieNom(const QString& texte)
             s.refuses.append(u);
     }
     return s;
-}
-
-QString messageCaractereRefuse(char32_t c)
-{
-    return QStringLiteral("Le caractere '' ") + QString::fromUcs4(&c, 1) + QStringLiteral(" '' n'est pas valide.");
 }

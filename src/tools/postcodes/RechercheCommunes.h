@@ -56,10 +56,6 @@ ResultatCommunes rechercheParNom(const CommuneTables& tables, const QString& tex
 QString infoRechercheCode(qsizetype hits);
 QString infoRechercheNom(qsizetype hits, qsizetype longueurSaisie);
 
-// The prompts shown when an input box takes the focus.
-QString infoFocusCode();
-QString infoFocusNom();
-
 // The commune a selected row names: `rang` is how many rows above it hold the same text, so
 // that rows of equal text (communes of one name sharing one postal code) each give their own
 // commune. Mode 1 looks the row up among the postal-code keys, any other mode among the
@@ -78,5 +74,3 @@ struct SaisieNom {
     QList<char32_t> refuses;
 };
 SaisieNom nettoieSaisieNom(const QString& texte);
-// "Le caractere '' " & c & " '' n'est pas valide."
-QString messageCaractereRefuse(char32_t c);

@@ -2,11 +2,11 @@
 #include "tools/synonyms/Frm12Syno.h"
 
 #include "common/Cascade.h"
-#include "common/Colors.h"
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
 #include "common/InternalError.h"
 #include "common/Polices.h"
+#include "common/Twips.h"
 #include "data/Resources.h"
 #include "tools/synonyms/EntreeSyno.h"
 #include "tools/synonyms/ListeMotsSyno.h"
