@@ -218,6 +218,15 @@ PERIOD_LABEL_RE = re.compile(
     r"|Ancien terme|Anciennement|Autrefois|Vieux\.|Vieux mot|Vieilli\.|Chez les anciens"
     r"|Chez les (?:Romains|Grecs|Hébreux|anciens Romains|anciens Grecs|anciens Juifs)"
     r"|Dans l'antiquité|Au moyen âge|Dans le moyen âge)\b")
+# The term of a trade or a pastime ("Terme de chasse.", "Terme de jeu.",
+# "Terme d'arts."): the word's everyday sense, when the thesaurus writes it,
+# is a later one (GAGNER "Paître.", FOULE the fulling of cloth).  Other
+# fields keep their first sense: "Terme d'agriculture." (JAVELLE), "Terme de
+# musique." (CORDE, QUATUOR), "Terme de cuisine." (FARCE), "Terme de palais."
+# (PRESTATION) would give a later sense that is not the everyday one.
+_TRADE_LABEL_RE = re.compile(
+    r"^(?:Terme|Mot) (?:de |d'|du |des )(?:la )?(?:chasse|vénerie|fauconnerie|jeux?|paume"
+    r"|blason|arts?|jardinage|sylviculture)\b")
 # A sense that says it is the one of today.
 _TODAY_RE = re.compile(r"^(?:Aujourd'hui|Chez les modernes|Actuellement"
                        r"|Dans l'usage (?:ordinaire|moderne|actuel))\b")
@@ -285,7 +294,10 @@ def choose_sense(read, count, synonyms=(), headword=""):
        sense that is a definition proper and writes at least one of the
        word's thesaurus items (as many as the first one at least), or says
        it is today's ("Aujourd'hui, ..."): the one that writes the most,
-       the first of those."""
+       the first of those.
+    3. When that sense is the term of a trade or a pastime (_TRADE_LABEL_RE)
+       and writes none of the word's thesaurus items, the first later sense
+       that is a definition proper and writes one."""
     def usable(i):
         text = read(i)[1]
         return bool(text) and not text.startswith("Voy. ")
@@ -299,12 +311,18 @@ def choose_sense(read, count, synonyms=(), headword=""):
             return next((i for i in range(count) if read(i)[1]), 0), None
     rule = None if default == 0 else "a later sense when the first says nothing"
     first = read(default)[1]
-    if not usable(default) or not of_another_age(first):
+    if not usable(default):
         return default, rule
 
     def score(i):
         return thesaurus_overlap(read(i)[0], synonyms, headword)
 
+    if not of_another_age(first):
+        if _TRADE_LABEL_RE.match(first) and not score(default):
+            for i in range(default + 1, count):
+                if usable(i) and _plain_definition(read(i)[1], headword) and score(i):
+                    return i, "an everyday sense after a trade's or a pastime's term"
+        return default, rule
     own = score(default)
     later = []
     for i in range(default + 1, count):

@@ -575,6 +575,17 @@ class FirstSenseTest(unittest.TestCase):
             # A field is not an age: the technical word keeps its first sense.
             (["Terme de marine. Boussole portative.", "Panneau d'une fenêtre."], ["panneau"],
              "Terme de marine. Boussole portative."),
+            (["Terme d'agriculture. Blé couché sur le sillon.", "Fagot de sarments de vigne."],
+             ["fagot"], "Terme d'agriculture. Blé couché sur le sillon."),
+            # The term of a trade or a pastime that the thesaurus does not write gives way to
+            # the first later definition that writes it, not to a figurative use.
+            (["Terme de chasse. Paître.", "Fig. Obtenir un profit.",
+              "Tirer un profit d'une chose."], ["profit", "obtenir"],
+             "Tirer un profit d'une chose."),
+            (["Terme d'arts. Action de fouler les draps.", "Multitude de gens assemblés."],
+             ["multitude", "draps"], "Terme d'arts. Action de fouler les draps."),
+            (["Terme de blason. Meuble de l'écu.", "Terme de géométrie. Figure à quatre côtés."],
+             ["quadrilatère", "figure"], "Terme de blason. Meuble de l'écu."),
             # A first sense that says nothing: the thesaurus line, or else the next definition.
             (["Terme de chimie.", "Sel qui se dissout dans l'eau."], ["sel"], ""),
             (["Terme de chimie.", "Sel qui se dissout dans l'eau."], [],

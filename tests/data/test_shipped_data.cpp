@@ -207,8 +207,8 @@ private slots:
     }
 
     // Where several Littré articles fold to one word, the word shows the one a player means; of
-    // its senses, the one of today rather than one of another age, the sentence after a remark
-    // that opened it; a form that names its word sends to it.
+    // its senses, the one of today rather than one of another age or a hunter's or craftsman's
+    // term, the sentence after a remark that opened it; a form that names its word sends to it.
     void homographs_data()
     {
         QTest::addColumn<QString>("word");
@@ -239,6 +239,12 @@ private slots:
                                << "course";  // not a measure of length
         QTest::newRow("THERMES") << "THERMES"
                                  << "eaux médicinales";
+        QTest::newRow("FOULE") << "FOULE"
+                               << "multitude de gens";  // not the fulling of cloth
+        QTest::newRow("LOSANGE") << "LOSANGE"
+                                 << "Parallélogramme";  // not the heraldic charge
+        QTest::newRow("GAGNER") << "GAGNER"
+                                << "avantages";  // not the hunters' "Paître."
         QTest::newRow("RECOPIER") << "RECOPIER"
                                   << "Transcrire de nouveau.";
         QTest::newRow("APPLAUDIR") << "APPLAUDIR"
