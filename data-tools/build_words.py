@@ -497,13 +497,20 @@ def clean_definition(text):
 _VOY_RE = re.compile(r"^Voy\. ([A-ZÀ-ÖØ-ÝŒÆa-zà-öø-ÿœæ'’-]+)")
 
 
+# An interjection that repeats the word: "TA, TA, TA, TA, se dit pour arrêter
+# celui qui divague" is no article of the possessive TA, only of a word that
+# is an interjection ("HI, HI, HI, sorte d'interjection...").
+_REPEATED_WORD_RE = re.compile(r"^([^\W\d_]+)(?:, \1)+,", re.IGNORECASE)
+
+
 def littre_rank(info, art):
     """How well an article fits a word of the list (lower is better), or
     None when it is another word's: a compound's article (SAINT-AUGUSTIN
     for AUGUSTIN), a verb's article for a spelling that is no verb form
     (the verb HIER for the adverb; the spelling dictionary knows every verb,
     while its other classes often differ from the Littré's: adjectives used
-    as nouns, adverbs as interjections), or the article of an inflected
+    as nouns, adverbs as interjections), an interjection that repeats the
+    word for a word that is no interjection (TA), or the article of an inflected
     form when the word is a lemma under another spelling (the participle
     TERRÉ for the noun TERRE; the spelling dictionary knows TERRÉ only as
     a form of TERRER)."""
@@ -514,6 +521,8 @@ def littre_rank(info, art):
     if not spelling_of_word:
         codes = info.codes | info.not_codes
     if art.classes and codes and "v" in art.classes and "v" not in codes and not art.participle:
+        return None
+    if _REPEATED_WORD_RE.match(art.sense) and "interj" not in codes:
         return None
     if (art.participle and spelling_of_word and info.lemma_spellings
             and art.lower not in info.lemma_spellings):
@@ -580,16 +589,71 @@ def choose_littre_article(info, cands, index=None):
 
 
 _VOY_HOMONYM_RE = re.compile(r"^Voy\. \S+ (\d+)\b")
+# A reference that names the class of the homonym it means: "Voy. TON, adj.",
+# "Voy. DEVOIR, verbe.", "Voy. CRAVATE, s. m.".
+_VOY_CLASS_RE = re.compile(r"^Voy\. \S+, (adj|s\. [mf]|verbe|v\. [an])\.?(?:\s|$)")
+_VOY_SENSE_RE = re.compile(r"\bn° \d")
+_REFERENCE_CLASS = {"adj": "adj", "s. m": "n", "s. f": "n", "verbe": "v", "v. a": "v", "v. n": "v"}
 
 
-def sends_to_shown_homonym(reference, target_article):
-    """A reference to a numbered homonym ("Voy. RAS 2.") holds only when
-    the target word shows that homonym's article: RAS shows RAS 1 (tondu
-    de près), not the term of marine that RAT sends to."""
+def homonym_meant(reference, referring, target_articles, shown):
+    """(holds, meant) for a reference "Voy. X..." of the article referring:
+    holds when X shows the homonym the reference means, so that "Voir X."
+    reaches it; otherwise meant is that homonym's article (None when X
+    has no such article, or when the reference means one of its later
+    senses: "n° 3").  The homonym meant is the numbered one ("Voy. RAS
+    2."), or, for an unnumbered reference, when X has numbered homonyms and
+    shows one of another class, the first of the class that the reference
+    names ("Voy. TON, adj.") or else of a class of the referring article
+    (SA, adj., "Voy. SON.": the possessive SON 1, while SON shows the sound)."""
+    arts = {a.where: a for a in sorted(target_articles, key=lambda a: a.number)
+            if not a.compound}.values()
     m = _VOY_HOMONYM_RE.match(reference)
+    if m:
+        meant = [a for a in arts if a.number == int(m.group(1))]
+        if not meant:
+            return False, None
+        if shown is not None and shown.where == meant[0].where:
+            return True, None
+        # "Voy. OEILLET 2, n° 3." means a later sense, not the first.
+        return False, None if _VOY_SENSE_RE.search(reference) else meant[0]
+    m = _VOY_CLASS_RE.match(reference)
+    classes = {_REFERENCE_CLASS[m.group(1)]} if m else (referring.classes if referring else set())
+    numbered = sorted((a for a in arts if a.number), key=lambda a: (a.number, a.where))
+    if not classes or len(numbered) < 2 or (shown is not None and shown.classes & classes):
+        return True, None
+    meant = [a for a in numbered if a.classes & classes]
+    return (False, meant[0]) if meant else (True, None)
+
+
+# A text that only names the word it is a form of: "Poss. son." (SES), "MES,
+# plur. de l'adj. possessif mon, ma.", "Pluriel de MONSIEUR.": the word itself
+# may open it; then the word it names, and maybe that word's other form
+# ("mon, ma").
+_FORM_NOTE_RE = re.compile(
+    r"^(?:([^\W\d_]+), )?(?:(?:[Pp]oss|[Pp]ossessif|[Pp]lur|[Pp]luriel|[Ff]ém|[Ff]éminin|[Mm]asc"
+    r"|[Mm]asculin|[Ss]ing|[Ss]ingulier|de|du|l'adj|adj)(?:\. ?| )|d')+([^\W\d_]+)"
+    r"(?:, ([^\W\d_]+))?\.$")
+
+
+def form_note_reference(sense, word):
+    """"Voy. X." for a text that only names the word X it is a form of
+    (_FORM_NOTE_RE), with at most X's other form after it (same first
+    letter: "mon, ma", not "porc, truie"); None otherwise."""
+    m = _FORM_NOTE_RE.match(sense)
     if not m:
-        return True
-    return target_article is not None and target_article.number == int(m.group(1))
+        return None
+    own, x, other = m.group(1), fold_accents(m.group(2)).upper(), m.group(3)
+    if (x == word or (own and fold_accents(own).upper() != word)
+            or (other and fold_accents(other).upper()[:1] != x[:1])):
+        return None
+    return "Voy. %s." % m.group(2).upper()
+
+
+def littre_reference(sense, word):
+    """The reference that an article's text is ("Voy. X.", or a form note
+    made one), or None."""
+    return sense if _VOY_RE.match(sense) else form_note_reference(sense, word)
 
 
 def synonym_definition(synonyms):
@@ -721,9 +785,9 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             info.admitted = True
             info.codes = info.not_codes
         if d:
-            m = _VOY_RE.match(d)
-            if m:
-                voy[w] = d
+            ref = littre_reference(d, w)
+            if ref:
+                voy[w] = ref
             else:
                 own[w] = safe_short(d)
                 kind[w] = "littre"
@@ -733,9 +797,9 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             continue
         del yielded[w]
         chosen[w] = art
-        m = _VOY_RE.match(art.sense)
-        if m:
-            voy[w] = art.sense
+        ref = littre_reference(art.sense, w)
+        if ref:
+            voy[w] = ref
         else:
             own[w] = safe_short(art.sense)
             kind[w] = "littre"
@@ -752,6 +816,7 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             kind[w] = "synonyms"
     values = {}
     unresolved = 0
+    homonym_texts = 0
     homograph_texts = 0
     for w in dico:
         info = words[w]
@@ -760,12 +825,23 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
             target = None
             if w in voy:
                 t = fold_accents(_VOY_RE.match(voy[w]).group(1)).upper()
-                if (t in in_dico and t != w and t in own
-                        and sends_to_shown_homonym(voy[w], chosen.get(t))):
+                holds, meant = homonym_meant(voy[w], chosen.get(w), littre_index.get(t, ()),
+                                             chosen.get(t))
+                if holds and t in in_dico and t != w and t in own:
                     target = t
+                elif (not holds and meant is not None and not _VOY_RE.match(meant.sense)
+                      and not (w in syn_def and meant.where in
+                               {a.where for a in littre_index.get(w, ())})):
+                    # X shows another homonym: the word takes the text of the one meant;
+                    # but a word with a thesaurus line keeps it when its own choice among
+                    # its homographs passed that article over (RAT, "Voy. RAS 2.", is
+                    # also filed at the ras de carène: "Synonymes : lérot, mulot...").
+                    d = safe_short(meant.sense)
+                    kind[w] = "littre"
+                    homonym_texts += 1
                 else:
                     unresolved += 1
-            if target is None:
+            if target is None and not d:
                 littre_texts = {lw for lw in info.lemmas if kind.get(lw) == "littre"}
                 for lw, _ in lemmas_by_use(info, littre_texts):
                     if lw in yielded and lw not in own:
@@ -806,8 +882,9 @@ def build_definitions(words, dico, littre_index, syn_by_key, log):
         else:
             values[w] = "= %s£%s§%s" % (marker, abbr, d)
             kind.setdefault(w, "empty")
-    log("Littré texts that only send to another article (\"Voy. X\"): %d made references, "
-        "%d unresolved (never written as a definition)" % (len(voy) - unresolved, unresolved))
+    log("Littré texts that only send to another article (\"Voy. X\", or a form's note): %d "
+        "made references, %d given the text of the homonym meant, %d unresolved (never written "
+        "as a definition)" % (len(voy) - homonym_texts - unresolved, homonym_texts, unresolved))
     log("own articles that give way to the far more used lemma: %d; forms given the text of "
         "their lemma's other homograph: %d" % (len(yielded), homograph_texts))
     return values, kind

@@ -304,6 +304,29 @@ HOMOGRAPHS = [
     ("RAT.2", None),
     ("RAT", _entry("(ra) s. m.", "Voy. RAS 2.")),
     ("RAT.1", None),
+    # References to a homonym: by its number, by the class they name, by the
+    # referring article's class; a form's note; an interjection that repeats TA.
+    ("SON", _entry("(son) adj. m. poss.", "Il marque la possession.")),
+    ("SON.1", None),
+    ("SON.2", _entry("(son) s. m.", "Ce qui frappe l'ouïe.", _LONG, _LONG)),
+    ("SA", _entry("(sa) adj.", "poss. f. Voy. SON.")),
+    ("SES", _entry("(sê), plur. de l'adj.", "poss. son (voy. SON 1).")),
+    ("TON", _entry("(ton) au masculin", "Adj. possessif qui répond à tu.")),
+    ("TON.1", None),
+    ("TON.2", _entry("(ton) s. m.", "Tension.", _LONG, _LONG)),
+    ("TA", _entry("(ta) adj. poss. fém.", "Voy. TON, adj.")),
+    ("TA.1", None),
+    ("TA, TA, TA, TA", _entry("", "TA, TA, TA, TA, se dit pour arrêter celui qui divague.")),
+    ("TA.2", _entry("(ta) s. m.", "Coup de baguette sur le tambour.")),
+    ("DEVOIR", _entry("(de-voir) v. a.", "Avoir à payer.")),
+    ("DEVOIR.1", None),
+    ("DEVOIR.2", _entry("(de-voir) s. m.", "Ce qu'on doit faire.")),
+    ("DOIT", _entry("(doi) s. m.", "Voy. DEVOIR, verbe.")),
+    ("DIVE", _entry("(di-v') adj.", "Divine.")),
+    ("DIVE.1", None),
+    ("DIVE.2", _entry("(di-v') s. m.", "Déesse subalterne des Persans.")),
+    ("DIV", _entry("(div) s. m.", "Voy. DIVE 2.")),
+    ("PERI", _entry("(pé-ri) s. f.", "Voy. DIVE 2, n° 3.")),
     ("TERRÉ", _entry("(tè-ré, rée) part. passé de terrer", "À quoi on a mis de la terre.")),
     ("AUGUSTIN", _entry("(sin-tô-gu-stin) s. m.", "Caractère d'imprimerie de 13 points.")),
     ("AUGUSTIN (SAINT-)", None),
@@ -357,6 +380,16 @@ class HomographTest(unittest.TestCase):
                                 lemma_of="TERRER"),
             "AUGUSTIN": self._word({"augustin": {"n", "adj"}}, ["augustin"]),
             "WAGON": self._word({"wagon": n}, ["wagon"]),
+            "SON": self._word({"son": {"adj", "n"}}, ["son"]),
+            "SA": self._word({"sa": {"adj"}}, ["sa"]),
+            "SES": self._word({"ses": {"adj"}}, ["ses"]),
+            "TON": self._word({"ton": {"adj", "n"}}, ["ton"]),
+            "TA": self._word({"ta": {"adj"}}, ["ta"]),
+            "DEVOIR": self._word({"devoir": {"n", "v"}}, ["devoir"]),
+            "DOIT": self._word({"doit": v}, lemma_of="DEVOIR"),
+            "DIVE": self._word({"dive": {"adj"}}, ["dive"]),
+            "DIV": self._word({"div": n}, ["div"]),
+            "PERI": self._word({"péri": n}, ["péri"]),
         }
         syn = {"RAT": ["mulot"], "TERRE": ["sol", "glèbe"]}
         values, _ = build_words.build_definitions(words, sorted(words), self.index, syn,
@@ -369,12 +402,33 @@ class HomographTest(unittest.TestCase):
                 ("FRAISE", "= £n§Fruit du fraisier."),                # the first, not far shorter
                 ("SOL", "= £n§Surface de la terre."),                 # text before a bare reference
                 ("CELLE", "= £pron§Voir CELUI."),                     # ... not before a one-liner
-                ("RAT", "= £n§Synonymes : mulot."),   # "Voy. RAS 2.", RAS shows RAS 1
+                ("RAT", "= £n§Synonymes : mulot."),   # "Voy. RAS 2.", RAS shows RAS 1, and
+                                                      # RAT passed the ras de carène over
+                ("SON", "= £adj n§Ce qui frappe l'ouïe."),
+                ("SA", "= £adj§Il marque la possession."),    # SON shows the sound
+                ("SES", "= £adj§Il marque la possession."),   # "Poss. son.", a form's note
+                ("TA", "= £adj§Possessif qui répond à tu."),  # "Voy. TON, adj."
+                ("DOIT", "= £v§Voir DEVOIR."),                # "verbe", not its own class
+                ("DIV", "= £n§Déesse subalterne des Persans."),   # DIVE shows DIVE 1
+                ("PERI", "= £n§"),                            # a later sense of DIVE 2
                 ("TERRE", "= £n v§Synonymes : sol, glèbe."),          # not the participle's
                 ("AUGUSTIN", "= £adj n§"),                            # SAINT-AUGUSTIN's article
                 ("WAGON", "= £n§")]:                                  # WAGON-VANNE's
             with self.subTest(word=word):
                 self.assertEqual(values[word], expected)
+
+    def test_form_notes(self):
+        # A text that only names the word it is a form of becomes a reference to that word.
+        for text, word, expected in [
+                ("Poss. son.", "SES", "Voy. SON."),
+                ("MES, plur. de l'adj. possessif mon, ma.", "MES", "Voy. MON."),
+                ("Pluriel de MONSIEUR.", "MESSIEURS", "Voy. MONSIEUR."),
+                ("Féminin d'amateur.", "AMATRICE", "Voy. AMATEUR."),
+                ("Féminin de porc, truie.", "PORQUE", None),     # says what it is
+                ("Mascarade.", "MOMERIE", None),
+                ("Poss. ses.", "SES", None)]:
+            with self.subTest(text=text):
+                self.assertEqual(build_words.littre_reference(text, word), expected)
 
     def test_article_reading(self):
         classes = [

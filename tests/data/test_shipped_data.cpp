@@ -291,6 +291,18 @@ private slots:
                                << "fait depuis peu";
         QTest::newRow("MURE") << "MURE"
                               << "Qui est arrivé au point";
+        // A reference leads to the homonym it means: the possessive, not the sound or the tone;
+        // "TA, TA, TA, TA" is no article of the possessive.
+        QTest::newRow("SA") << "SA"
+                            << "idée de possession";
+        QTest::newRow("SES") << "SES"
+                             << "idée de possession";
+        QTest::newRow("TES") << "TES"
+                             << "Possessif qui répond";
+        QTest::newRow("TA") << "TA"
+                            << "Possessif qui répond";
+        QTest::newRow("MES") << "MES"
+                             << "Voir MON.";
     }
     void homographs()
     {
