@@ -24,6 +24,13 @@ constexpr int kLargeur = 8250;
 constexpr int kHauteur = 6150;
 }
 
+// The box loses the focus while the window's widgets are destroyed: that must no longer reach
+// the window.
+Frm10Dico::~Frm10Dico()
+{
+    disconnect(saisie_, nullptr, this, nullptr);
+}
+
 Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
     : FenetreRechercheMot(ctx, parent), suiviFocus_(new SuiviFocus(this))
 {
@@ -70,7 +77,7 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
     Foc->setObjectName(QStringLiteral("Foc"));
     Foc->setGeometry(-100, -100, 10, 10);
 
-    const SaisieLettres* saisie = SaisieLettres::lettresAZ(ctx_, TxtCtrl, 15);
+    saisie_ = SaisieLettres::lettresAZ(ctx_, TxtCtrl, 15);
 
     // The state at load: no result, search and copy unavailable.
     etatInitial();
@@ -80,7 +87,7 @@ Frm10Dico::Frm10Dico(AppContext& ctx, QWidget* parent)
     connect(CmdCtrl, &QPushButton::clicked, this, &Frm10Dico::CmdCtrl_Click);
     connect(CmdCop, &QPushButton::clicked, this, &Frm10Dico::CmdCop_Click);
     connect(TimCherche, &QTimer::timeout, this, &Frm10Dico::TimCherche_Timer);
-    connect(saisie, &SaisieLettres::focusPerdu, this, [this](Qt::FocusReason raison) {
+    connect(saisie_, &SaisieLettres::focusPerdu, this, [this](Qt::FocusReason raison) {
         // Disabling the window during a lookup takes the focus away for a moment only; a message
         // box, a pop-up menu, another window or program takes it from the whole window, and the
         // box has it back as soon as the window is active again. Neither is the box losing it.

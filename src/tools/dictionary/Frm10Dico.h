@@ -3,6 +3,7 @@
 
 #include "tools/dictionary/FenetreRechercheMot.h"
 
+class SaisieLettres;
 class SuiviFocus;
 
 // The dictionary window: whether a word exists, its definition, part of speech, Scrabble
@@ -11,6 +12,7 @@ class Frm10Dico : public FenetreRechercheMot {
     Q_OBJECT
 public:
     explicit Frm10Dico(AppContext& ctx, QWidget* parent = nullptr);
+    ~Frm10Dico() override;
 
     QPushButton* CmdCop = nullptr;
     QLabel* LblCop1 = nullptr;
@@ -44,4 +46,5 @@ private:
     void metCopie(bool possible);
 
     SuiviFocus* suiviFocus_;
+    SaisieLettres* saisie_ = nullptr;
 };
