@@ -28,10 +28,6 @@
 #include <QTimer>
 
 namespace {
-// Key codes of the key-down handling.
-constexpr int kToucheGauche = 37;
-constexpr int kToucheDroite = 39;
-
 constexpr int kX0 = 96, kPasCase = 40, kYCases = 14;
 
 // The tick box of the auto-advance option: the empty box, or the tick alone drawn over it.
@@ -52,21 +48,6 @@ QPixmap dessineCoche(bool tick)
     return pm;
 }
 
-int codeTouche(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Left: return kToucheGauche;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return kToucheDroite;
-    case Qt::Key_Down: return 40;
-    default: return e->key() < 0x100 ? e->key() : 0;
-    }
-}
-
-int etatMaj(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 }
 
 // While the window's widgets are destroyed, their signals must no longer reach it.
@@ -254,7 +235,7 @@ void Frm13MotCroix::CboLMot_Click()
         metCouleurCase(i, active);
     }
     donneFocus(1);
-    LongueurMot = float(l);
+    LongueurMot = l;
 }
 
 void Frm13MotCroix::metCouleurCase(int i, bool active)
@@ -302,7 +283,7 @@ void Frm13MotCroix::TxtS_Change(int Index)
     metCouleurTexte(Index);
 
     bool connu = false;
-    for (int i = 1; i <= int(LongueurMot) && i <= 12; ++i)
+    for (int i = 1; i <= LongueurMot && i <= 12; ++i)
         if (TxtS[size_t(i)]->text() != u'?')
             connu = true;
     CmdRech1->setEnabled(connu);
@@ -334,14 +315,14 @@ void Frm13MotCroix::messageInvalide()
     m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
 }
 
-void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, int /*Shift*/)
+void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers /*Shift*/)
 {
     MsgDejaVu = 0;
-    if (KeyCode == kToucheGauche)
+    if (KeyCode == Qt::Key_Left)
         donneFocus(Index - 1);
-    else if (KeyCode == kToucheDroite)
+    else if (KeyCode == Qt::Key_Right)
         donneFocus(Index + 1);
-    else if (KeyCode >= 65 && KeyCode <= 90 && !ImgCochA[1]->isHidden())
+    else if (KeyCode >= Qt::Key_A && KeyCode <= Qt::Key_Z && !ImgCochA[1]->isHidden())
         donneFocus(Index + 1);
 }
 
@@ -417,11 +398,11 @@ void Frm13MotCroix::CmdRech1_Click()
         }
     };
     etape([&] { CmdRech1->setEnabled(false); });
-    etape([&] { LongueurMot = float(CboLMot->currentText().toInt()); });
+    etape([&] { LongueurMot = CboLMot->currentText().toInt(); });
     int jokers = 0;
-    etape([&] { jokers = CompteJokers(textesCases(), int(LongueurMot)); });
+    etape([&] { jokers = CompteJokers(textesCases(), LongueurMot); });
     etape([&] {
-        if (jokers > LimiteJokers(int(LongueurMot)))
+        if (jokers > LimiteJokers(LongueurMot))
             SubTropEtoile();
     });
     etape([&] {
@@ -442,7 +423,7 @@ void Frm13MotCroix::TimRech1_Timer()
     TimRech1->stop();
     LstRech1->clear();
     try {
-        const QString motif = MotifDesCases(textesCases(), int(LongueurMot));
+        const QString motif = MotifDesCases(textesCases(), LongueurMot);
         WordData& w = ctx_.words;
         // Without the anagram data loaded at start, the list is read here (not its index).
         if (w.AnaWords.isEmpty())
@@ -491,7 +472,7 @@ bool Frm13MotCroix::eventFilter(QObject* watched, QEvent* event)
             auto* k = static_cast<QKeyEvent*>(event);
             focusDiffere_ = true;
             focusApresTouche_ = 0;
-            TxtS_KeyDown(i, codeTouche(k), etatMaj(k->modifiers()));
+            TxtS_KeyDown(i, k->key(), k->modifiers());
             focusDiffere_ = false;
             if (focusApresTouche_ != 0) {
                 const int cible = focusApresTouche_;
