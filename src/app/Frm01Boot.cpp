@@ -44,14 +44,14 @@ Frm01Boot::Frm01Boot(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Fra
     Lbl2->setText(QStringLiteral("<b style='font-size:22pt;color:#2c5f8a'>Lexiparc</b><br>"
                                  "Dictionnaire, Scrabble, anagrammes,<br>mots croisés, synonymes."));
 
-    LblVersion = new QLabel(QStringLiteral("1.20"), this);
+    LblVersion = new QLabel(QString::fromLatin1(kVersionText), this);
     LblVersion->setObjectName(QStringLiteral("LblVersion"));
     LblVersion->hide();
 
     LblVerA = new QLabel(QStringLiteral("Numéro de version du programme:"), Fra1);
     LblVerA->setObjectName(QStringLiteral("LblVerA"));
     LblVerA->setGeometry(24, 176, 230, 20);
-    LblVerB = new QLabel(QStringLiteral("1.20"), Fra1);
+    LblVerB = new QLabel(QString::fromLatin1(kVersionText), Fra1);
     LblVerB->setObjectName(QStringLiteral("LblVerB"));
     LblVerB->setGeometry(256, 176, 80, 20);
 

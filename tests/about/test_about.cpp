@@ -45,7 +45,7 @@ private slots:
     void init()
     {
         reset();
-        module_.VersionProg = QStringLiteral("1.20");
+        module_.VersionProg = QString::fromLatin1(kVersionText);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
     }
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(f->parentWidget()->pos(), QPoint(twipsToPixels(330), twipsToPixels(495)));
         QCOMPARE(f->width(), f->Pic2->width() - twipsToPixels(30));
         QCOMPARE(f->height(), f->CmdAnnule->y() + f->CmdAnnule->height() + twipsToPixels(180));
-        QCOMPARE(f->TxtObj->text(), QStringLiteral("Lexiparc Version 1.20"));
+        QCOMPARE(f->TxtObj->text(), QStringLiteral("Lexiparc Version ") + QLatin1String(kVersionText));
         QCOMPARE(f->TxtAdresse->text(), QStringLiteral("contact@lexiparc.fr"));
         QCOMPARE(f->LblInfo1->text().split(QStringLiteral("\r\n")).size(), 7);
         QVERIFY(f->LblInfo1->text().endsWith(QStringLiteral("\r\n''Envoyer le message''.")));
@@ -84,7 +84,8 @@ private slots:
         f->CmdMail->click();
         QVERIFY(platform_.messages.isEmpty());
         QCOMPARE(platform_.openedUrls,
-                 QStringList{"mailto:contact@lexiparc.fr?Subject=Lexiparc%20Version%201.20"
+                 QStringList{QStringLiteral("mailto:contact@lexiparc.fr?Subject=Lexiparc%20Version%20") +
+                             QLatin1String(kVersionText) +
                              "&Body=Nom%3A%20Dupont%0D%0APrenom%3A%20Jean%0D%0A%0D%0Aun%0D%0Adeux%0D%0Atrois"});
         QVERIFY(f->TimEnd->isActive());
         QCOMPARE(f->TimEnd->interval(), 3000);
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(a->parentWidget()->pos(), QPoint(twipsToPixels((w - pixelsToTwips(a->width())) / 2),
                                                   twipsToPixels((h - pixelsToTwips(a->height())) / 4)));
         QCOMPARE(a->Sha1->y(), 4);
-        QCOMPARE(a->LblVerB->text(), QStringLiteral("1.20"));
+        QCOMPARE(a->LblVerB->text(), QString::fromLatin1(kVersionText));
         QCOMPARE(a->LblInf2->text().split(QStringLiteral("\r\n")).size(), 3);
         QVERIFY(!a->ImgLogoGauche->pixmap().isNull());
         QCOMPARE(a->CmdSite->toolTip(), QStringLiteral("Se connecter à internet"));

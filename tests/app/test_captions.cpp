@@ -103,8 +103,8 @@ private slots:
     {
         reset();
         // The state the start screen leaves, with the shipped counts.
-        initialiseModule(module_, QString(), QStringLiteral("1.20"));
-        module_.VersionProg = QStringLiteral("1.20");
+        initialiseModule(module_, QString(), QString::fromLatin1(kVersionText));
+        module_.VersionProg = QString::fromLatin1(kVersionText);
         // The windows that load data on demand open without it.
         module_.OptChargeAnag = 0;
         module_.OptChargeSyno = 0;

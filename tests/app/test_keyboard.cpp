@@ -64,7 +64,7 @@ private slots:
     void init()
     {
         reset();
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
+        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
         words_.AnaLoaded = 1;
         words_.SynoLoaded = 1;
         platform_.screenTwips = QRect(0, 0, 30000, 18000);

@@ -76,7 +76,7 @@ class TestMDI : public QObject, WindowFixture<> {
     // The real windows open without their data: it counts as loaded.
     void realWindows()
     {
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
+        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
         words_.AnaLoaded = 1;
         words_.SynoLoaded = 1;
     }

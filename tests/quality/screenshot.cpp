@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
         return 2;
     installePolices();
     Module module;
-    initialiseModule(module, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-    module.VersionProg = QStringLiteral("1.20");
+    initialiseModule(module, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
+    module.VersionProg = QString::fromLatin1(kVersionText);
     module.OptChargeAnag = 1;
     module.OptChargeSyno = 1;
     module.OptCouleurMDI = QStringLiteral("&HFFFFFF");

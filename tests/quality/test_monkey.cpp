@@ -24,8 +24,8 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase()
     {
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-        module_.VersionProg = QStringLiteral("1.20");
+        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
+        module_.VersionProg = QString::fromLatin1(kVersionText);
         module_.OptChargeAnag = 1;
         module_.OptChargeSyno = 1;
         module_.OptCouleurMDI = QStringLiteral("&HFFFFFF");
