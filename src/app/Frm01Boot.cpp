@@ -112,31 +112,12 @@ void Frm01Boot::Form_Load()
 void Frm01Boot::TimReg_Timer()
 {
     Module& m = ctx_.module;
-    Platform& p = ctx_.platform;
     m.VersionProg = LblVersion->text();
-    const bool lisible = p.settingsReadable();
-    if (!lisible || p.readSetting(QString::fromLatin1(kCleChargeAnag)).isEmpty()) {
+    const LectureOptions lues = litOptions(m, ctx_.platform);
+    if (lues.premierLancement)
         LblVerB->setText(m.VersionProg);
-        m.OptChargeAnag = 1;
-        m.OptChargeSyno = 1;
-        m.OptCouleurMDI = QString::fromLatin1(kCouleurMDIDefaut);
-        m.OptCouleurBar = QString::fromLatin1(kCouleurBarDefaut);
-        // Settings that exist but cannot be read are left as they are: the defaults hold for
-        // this run only.
-        if (!lisible) {
-            signaleOptions(messageOptionsNonLues(m.SautLigne, p.settingsLocation()));
-        } else if (!p.writeSettings({{QString::fromLatin1(kCleChargeAnag), QStringLiteral("1")},
-                                     {QString::fromLatin1(kCleChargeSyno), QStringLiteral("1")},
-                                     {QString::fromLatin1(kCleCouleurMDI), m.OptCouleurMDI},
-                                     {QString::fromLatin1(kCleCouleurBar), m.OptCouleurBar}})) {
-            signaleOptions(messageOptionsNonEnregistrees(m.SautLigne, p.settingsLocation()));
-        }
-    } else {
-        m.OptChargeAnag = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeAnag)));
-        m.OptChargeSyno = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeSyno)));
-        m.OptCouleurMDI = p.readSetting(QString::fromLatin1(kCleCouleurMDI));
-        m.OptCouleurBar = p.readSetting(QString::fromLatin1(kCleCouleurBar));
-    }
+    if (!lues.message.isEmpty())
+        signaleOptions(lues.message);
     TimFin->start(100);
     TimReg->stop();
 }

@@ -91,8 +91,8 @@ void Frm04Options::Form_Load()
     Modifie = 0;
     Chk1->setChecked(m.OptChargeAnag == 1);
     Chk2->setChecked(m.OptChargeSyno == 1);
-    metCouleur(LblColor1, QPalette::Window, colorFromText(m.OptCouleurMDI, Qt::white));
-    metCouleur(LblColor2, QPalette::Window, colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    metCouleur(LblColor1, QPalette::Window, couleurMDI(m));
+    metCouleur(LblColor2, QPalette::Window, couleurBar(m));
     CouleurMDIInit = m.OptCouleurMDI;
     CouleurBarInit = m.OptCouleurBar;
     CmdEnregistre->setEnabled(false);
@@ -153,11 +153,10 @@ void Frm04Options::CmdDefaut_Click()
 {
     Module& m = ctx_.module;
     Foc->setFocus();
-    m.OptCouleurMDI = QString::number(kBlanc);
-    m.OptCouleurBar = QString::number(kGrisClair);
-    appliqueCouleurs(colorFromNumber(kBlanc), colorFromNumber(kGrisClair));
-    metCouleur(LblColor1, QPalette::Window, kBlanc);
-    metCouleur(LblColor2, QPalette::Window, kGrisClair);
+    metCouleursParDefaut(m);
+    appliqueCouleurs(colorFromNumber(kCouleurMDIDefaut), colorFromNumber(kCouleurBarDefaut));
+    metCouleur(LblColor1, QPalette::Window, kCouleurMDIDefaut);
+    metCouleur(LblColor2, QPalette::Window, kCouleurBarDefaut);
     Chk1->setChecked(true);
     Chk2->setChecked(true);
     CmdEnregistre->setEnabled(true);
@@ -169,14 +168,11 @@ void Frm04Options::Enregistre()
     Modifie = 0;
     m.OptChargeAnag = Chk1->isChecked() ? 1 : 0;
     m.OptChargeSyno = Chk2->isChecked() ? 1 : 0;
-    Platform& p = ctx_.platform;
     // Not stored, the options still hold for the run; the user is told they will be lost.
-    if (!p.writeSettings({{QString::fromLatin1(kCleChargeAnag), QString::number(m.OptChargeAnag)},
-                          {QString::fromLatin1(kCleChargeSyno), QString::number(m.OptChargeSyno)},
-                          {QString::fromLatin1(kCleCouleurMDI), m.OptCouleurMDI},
-                          {QString::fromLatin1(kCleCouleurBar), m.OptCouleurBar}})) {
-        m.MsgTexte = messageOptionsNonEnregistrees(m.SautLigne, p.settingsLocation());
-        m.MsgReponse = p.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation, Platform::Buttons::Ok);
+    if (const QString message = enregistreOptions(m, ctx_.platform); !message.isEmpty()) {
+        m.MsgTexte = message;
+        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
+                                                Platform::Buttons::Ok);
     }
 }
 
@@ -185,8 +181,7 @@ void Frm04Options::Annule()
     Module& m = ctx_.module;
     m.OptCouleurMDI = CouleurMDIInit;
     m.OptCouleurBar = CouleurBarInit;
-    appliqueCouleurs(colorFromText(m.OptCouleurMDI, Qt::white),
-                     colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    appliqueCouleurs(colorFromNumber(couleurMDI(m)), colorFromNumber(couleurBar(m)));
     Modifie = 0;
 }
 

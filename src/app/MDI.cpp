@@ -4,6 +4,7 @@
 #include "app/PlacementCadre.h"
 #include "common/ClavierBureau.h"
 #include "common/Colors.h"
+#include "common/Options.h"
 #include "common/TextHelpers.h"
 #include "common/Twips.h"
 
@@ -106,8 +107,8 @@ QPushButton* MDI::ajouteBouton(const char* name, int topTwips, const QString& ti
 void MDI::Form_Load()
 {
     const Module& m = ctx_.module;
-    metCouleurFenetre(colorFromText(m.OptCouleurMDI, Qt::white));
-    metCouleurBarre(colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    metCouleurFenetre(colorFromNumber(couleurMDI(m)));
+    metCouleurBarre(colorFromNumber(couleurBar(m)));
     // Centred on the screen; on a screen too small for it, the frame takes the area that
     // windows may take, its title bar on the screen (its child windows then scroll).
     const PlacementCadre place = placeCadre(kTailleCadre, ctx_.platform.screenAreaTwips(),
