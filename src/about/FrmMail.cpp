@@ -3,6 +3,7 @@
 
 #include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
+#include "common/Cadre.h"
 #include "common/CadreFenetre.h"
 #include "common/Controles.h"
 #include "common/Twips.h"
@@ -215,12 +216,10 @@ void FrmMail::CmdAnnule_Click()
     fermeFenetre(this);
 }
 
-const Fabrique FabriqueFrmMail{[](AppContext& c) -> QWidget* { return new FrmMail(c); }};
-
 FrmMail* montreFrmMail(AppContext& ctx)
 {
     if (ctx.mdi)
-        return qobject_cast<FrmMail*>(ctx.mdi->OuvreOutil(FabriqueFrmMail));
+        return ctx.mdi->OuvreOutil<FrmMail>();
     // Without the main frame (tests): one free-standing form at a time.
     static QPointer<FrmMail> seule;
     if (!seule || seule->isHidden()) {

@@ -271,7 +271,7 @@ private slots:
     void aboutBox()
     {
         mdi_->CmdAbout->click();
-        QPointer<Frm20About> a = qobject_cast<Frm20About*>(mdi_->fenetre(FabriqueFrm20About));
+        QPointer<Frm20About> a = mdi_->fenetre<Frm20About>();
         QVERIFY(a);
         QCOMPARE(a->windowTitle(), QStringLiteral("A propos du programme"));
         QCOMPARE(a->size(), QSize(a->FraLoad->width() + 6, a->FraLoad->height() + 8));
@@ -294,7 +294,7 @@ private slots:
 
         // A second click on the tool bar only focuses the box.
         mdi_->CmdAbout->click();
-        QCOMPARE(mdi_->fenetre(FabriqueFrm20About), a.data());
+        QCOMPARE(mdi_->fenetre<Frm20About>(), a.data());
         QCOMPARE(mdi_->zone()->subWindowList().size(), 1);
 
         a->CmdFerme->click();
@@ -304,7 +304,7 @@ private slots:
     // The description holds on one line of its label.
     void descriptionOnOneLine()
     {
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         const QLabel* l = a->LblDescription;
         QVERIFY(!l->wordWrap());
         QVERIFY(l->text().startsWith(QStringLiteral("Dictionnaire")));
@@ -331,7 +331,7 @@ private slots:
         QFETCH(bool, pressOnLink);
         QFETCH(bool, releaseOnLink);
         QFETCH(int, opened);
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         QLabel* link = a->LblCertificat;
         const auto b = Qt::MouseButton(button);
         if (pressOnLink)
@@ -351,18 +351,18 @@ private slots:
     // The contact button shows the form again without reloading it.
     void contactKeepsWhatWasTyped()
     {
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         a->CmdContact->click();
-        auto* f = qobject_cast<FrmMail*>(mdi_->fenetre(FabriqueFrmMail));
+        auto* f = mdi_->fenetre<FrmMail>();
         QVERIFY(f);
         QTest::keyClicks(f->TxtNom, QStringLiteral("Dupont"));
         f->TxtObj->clear();
         a->CmdContact->click();
-        QCOMPARE(mdi_->fenetre(FabriqueFrmMail), f);
+        QCOMPARE(mdi_->fenetre<FrmMail>(), f);
         QCOMPARE(f->TxtNom->text(), QStringLiteral("Dupont"));
         QCOMPARE(f->TxtObj->text(), QString());
         QCOMPARE(mdi_->zone()->subWindowList().size(), 2);
-        QVERIFY(mdi_->fenetre(FabriqueFrm20About));
+        QVERIFY(mdi_->fenetre<Frm20About>());
     }
 
     // Closing the contact form, by its cancel button or after sending, brings back to the
@@ -378,13 +378,13 @@ private slots:
         QFETCH(bool, sent);
         QVERIFY(QTest::qWaitForWindowActive(mdi_.get()));
         mdi_->CmdCodPos->click();
-        QWidget* behind = mdi_->fenetre(FabriqueFrm14CD);
+        QWidget* behind = mdi_->fenetre<Frm14CD>();
         QVERIFY(behind);
         mdi_->CmdAbout->click();
-        auto* a = qobject_cast<Frm20About*>(mdi_->fenetre(FabriqueFrm20About));
+        auto* a = mdi_->fenetre<Frm20About>();
         QVERIFY(a);
         a->CmdContact->click();
-        QPointer<FrmMail> f = qobject_cast<FrmMail*>(mdi_->fenetre(FabriqueFrmMail));
+        QPointer<FrmMail> f = mdi_->fenetre<FrmMail>();
         QVERIFY(f);
         QTRY_VERIFY(!f->TimDeb->isActive());
         if (sent) {
@@ -404,7 +404,7 @@ private slots:
 
     void escapeCloses()
     {
-        QPointer<Frm20About> a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        QPointer<Frm20About> a = mdi_->OuvreOutil<Frm20About>();
         a->CmdContact->setFocus();
         QTest::keyClick(a->CmdContact, Qt::Key_Escape);
         QTRY_VERIFY(a.isNull());

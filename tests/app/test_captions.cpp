@@ -158,8 +158,8 @@ private slots:
         }
 
         MDI mdi(ctx_);
-        for (const auto& [nom, fabrique] : kFenetres) {
-            QWidget* w = mdi.OuvreOutil(*fabrique);
+        for (const auto& [nom, ouvreFenetre] : kFenetres) {
+            QWidget* w = ouvreFenetre(mdi);
             QVERIFY2(w, nom);
             coupees << captionsCoupees(w);
             if (auto* cd = qobject_cast<Frm14CD*>(w)) {

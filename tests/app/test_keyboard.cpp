@@ -53,9 +53,9 @@ class TestKeyboard : public QObject, WindowFixture<> {
             (void)QTest::qWaitFor([f] { return !f || f->isVisible(); }, 2000);
             return f && f->isVisible() ? f : nullptr;
         }
-        for (const auto& [n, fabrique] : kFenetres)
+        for (const auto& [n, ouvreFenetre] : kFenetres)
             if (nom == QLatin1String(n))
-                return mdi_->OuvreOutil(*fabrique);
+                return ouvreFenetre(*mdi_);
         return nullptr;
     }
 
