@@ -119,25 +119,23 @@ void Frm04Options::Chk2_Click()
 
 void Frm04Options::CmdCoulFenetre_Click()
 {
-    Foc->setFocus();
-    Modifie = 1;
-    const QColor c = ctx_.platform.chooseColor(this, LblColor1->palette().color(QPalette::Window));
-    ctx_.module.OptCouleurMDI = QString::number(numberFromColor(c));
-    metCouleur(LblColor1, QPalette::Window, c);
-    if (ctx_.mdi)
-        ctx_.mdi->metCouleurFenetre(c);
-    CmdEnregistre->setEnabled(true);
+    choisitCouleur(LblColor1, ctx_.module.OptCouleurMDI, &Cadre::metCouleurFenetre);
 }
 
 void Frm04Options::chameleonButton1_Click()
 {
+    choisitCouleur(LblColor2, ctx_.module.OptCouleurBar, &Cadre::metCouleurBarre);
+}
+
+void Frm04Options::choisitCouleur(QLabel* pastille, QString& option, void (Cadre::*metCouleurCadre)(const QColor&))
+{
     Foc->setFocus();
     Modifie = 1;
-    const QColor c = ctx_.platform.chooseColor(this, LblColor2->palette().color(QPalette::Window));
-    ctx_.module.OptCouleurBar = QString::number(numberFromColor(c));
-    metCouleur(LblColor2, QPalette::Window, c);
+    const QColor c = ctx_.platform.chooseColor(this, pastille->palette().color(QPalette::Window));
+    option = QString::number(numberFromColor(c));
+    metCouleur(pastille, QPalette::Window, c);
     if (ctx_.mdi)
-        ctx_.mdi->metCouleurBarre(c);
+        (ctx_.mdi->*metCouleurCadre)(c);
     CmdEnregistre->setEnabled(true);
 }
 
