@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTime>
@@ -38,23 +37,8 @@ constexpr std::array<int, 13> kLargeurColonne{0, 0, 40, 50, 52, 59, 66, 73, 81, 
 const QString kLettresAdmises = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz?");
 const QString kLettresObligatoires = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// The tick box of the joker option: empty, or the tick drawn over it.
-QPixmap dessinCoche(bool coche)
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (!coche) {
-        g.setPen(QPen(Qt::black, 1));
-        g.setBrush(Qt::white);
-        g.drawRect(1, 1, 13, 13);
-    } else {
-        g.setPen(QPen(QColor(0, 128, 0), 2.5));
-        g.drawPolyline(QPolygonF({QPointF(3.5, 8), QPointF(6.5, 11.5), QPointF(12.5, 3.5)}));
-    }
-    return p;
-}
+// The tick box of the joker option.
+const FormeCoche kCoche{QRectF(1, 1, 13, 13), QColor(0, 128, 0), 2.5, QPointF(12.5, 3.5)};
 }
 
 Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
@@ -83,7 +67,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     for (int i = 0; i < 2; ++i) {
         ImgCochA[size_t(i)] = nomme(new QLabel(this), QStringLiteral("ImgCochA(%1)").arg(i));
         ImgCochA[size_t(i)]->setGeometry(20, 62, 16, 16);
-        ImgCochA[size_t(i)]->setPixmap(dessinCoche(i == 1));
+        ImgCochA[size_t(i)]->setPixmap(dessineCoche(i == 1, kCoche));
         ImgCochA[size_t(i)]->setCursor(Qt::PointingHandCursor);
         ImgCochA[size_t(i)]->installEventFilter(this);
     }

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -30,23 +29,8 @@
 namespace {
 constexpr int kX0 = 96, kPasCase = 40, kYCases = 14;
 
-// The tick box of the auto-advance option: the empty box, or the tick alone drawn over it.
-QPixmap dessineCoche(bool tick)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (tick) {
-        p.setPen(QPen(QColor(0, 0, 128), 2.2));
-        p.drawPolyline(QPolygonF({QPointF(3.5, 8), QPointF(6.5, 11.5), QPointF(12.5, 4)}));
-    } else {
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(0.5, 0.5, 15, 15));
-    }
-    return pm;
-}
+// The tick box of the auto-advance option.
+const FormeCoche kCoche{QRectF(0.5, 0.5, 15, 15), QColor(0, 0, 128), 2.2, QPointF(12.5, 4)};
 
 }
 
@@ -164,7 +148,7 @@ Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent)
         auto* img = new QLabel(this);
         img->setObjectName(QStringLiteral("ImgCochA_%1").arg(k));
         img->setGeometry(xt, 316, 16, 16);
-        img->setPixmap(dessineCoche(k == 1));
+        img->setPixmap(dessineCoche(k == 1, kCoche));
         img->setCursor(Qt::PointingHandCursor);
         img->installEventFilter(this);
         ImgCochA[size_t(k)] = img;
