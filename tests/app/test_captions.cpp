@@ -101,10 +101,8 @@ private slots:
     void cleanupTestCase() { QApplication::setFont(initiale_); }
     void init()
     {
-        reset();
         // The state the start screen leaves, with the shipped counts.
-        initialiseModule(module_, QString(), QString::fromLatin1(kVersionText));
-        module_.VersionProg = QString::fromLatin1(kVersionText);
+        reset(startModule());
         // The windows that load data on demand open without it.
         module_.OptChargeAnag = 0;
         module_.OptChargeSyno = 0;

@@ -64,9 +64,7 @@ private slots:
     void init()
     {
         reset();
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
-        words_.AnaLoaded = 1;
-        words_.SynoLoaded = 1;
+        setStartState();
         platform_.screenTwips = QRect(0, 0, 30000, 18000);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();

@@ -81,13 +81,6 @@ class TestMDI : public QObject, WindowFixture<> {
 
     QPoint placeOf(QWidget* w) const { return qobject_cast<QMdiSubWindow*>(w->parentWidget())->pos(); }
     static QPoint twips(int t) { return QPoint(twipsToPixels(t), twipsToPixels(t)); }
-    // The real windows open without their data: it counts as loaded.
-    void realWindows()
-    {
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
-        words_.AnaLoaded = 1;
-        words_.SynoLoaded = 1;
-    }
 
 private slots:
     void init()
@@ -345,7 +338,7 @@ private slots:
     {
         QFETCH(int, window);
         QFETCH(int, place);
-        realWindows();
+        setStartState();
         mdi_.reset();
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
@@ -390,7 +383,7 @@ private slots:
     void maximiseButton()
     {
         QFETCH(int, window);
-        realWindows();
+        setStartState();
         QWidget* w = window < 0 ? mdi_->OuvreOutil<Extensible>() : kFenetres[window].second(*mdi_);
         QVERIFY(w);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());

@@ -1,6 +1,8 @@
 // Lexiparc — GPL-3.0-or-later.
 // Draws the main frame with the dictionary and synonym windows open into a PNG, for the
 // README: lexiparc-screenshot FILE.png (run it offscreen or under a virtual display).
+#include "WindowFixture.h"
+
 #include "app/MDI.h"
 #include "common/Polices.h"
 #include "data/Resources.h"
@@ -21,13 +23,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     installePolices();
-    Module module;
-    initialiseModule(module, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
-    module.VersionProg = QString::fromLatin1(kVersionText);
-    module.OptChargeAnag = 1;
-    module.OptChargeSyno = 1;
-    module.OptCouleurMDI = QStringLiteral("&HFFFFFF");
-    module.OptCouleurBar = QStringLiteral("&HE0E0E0");
+    Module module = startModule();
     WordData words;
     ChargeDico(words);
     words.SynoLoaded = 1;
