@@ -3,6 +3,7 @@
 
 #include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
+#include "common/AfficheMessage.h"
 #include "common/Cadre.h"
 #include "common/CadreFenetre.h"
 #include "common/Controles.h"
@@ -183,9 +184,7 @@ void FrmMail::CmdMail_Click()
         manque = true;
     }
     if (manque) {
-        m.MsgTexte = QString::fromUtf16(kTexteFormulaireIncomplet);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteFormulaireIncomplet), Platform::Icon::None);
         return;
     }
     // The message goes out as typed: the document's raw text keeps the no-break spaces that
@@ -194,11 +193,7 @@ void FrmMail::CmdMail_Click()
     texte.replace(QChar::ParagraphSeparator, m.SautLigne).replace(QChar::LineSeparator, m.SautLigne);
     const QString corps = QStringLiteral("Nom: ") + TxtNom->text() + m.SautLigne + QStringLiteral("Prenom: ") +
                           TxtPre->text() + m.SautLigne + m.SautLigne + texte;
-    const auto signale = [&](const QString& texte) {
-        m.MsgTexte = texte;
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
-    };
+    const auto signale = [&](const QString& texte) { afficheMessage(ctx_, this, texte, Platform::Icon::Exclamation); };
     if (urlMail(TxtAdresse->text(), TxtObj->text(), corps, QString(), QString()).size() > kLongueurMaxUrlMail) {
         signale(TexteMail::TropLong + m.SautLigne + TexteMail::Raccourcir);
         TxtRem->setFocus();

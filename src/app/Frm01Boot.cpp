@@ -3,6 +3,7 @@
 
 #include "app/Frm02Charge.h"
 #include "app/PlacementCadre.h"
+#include "common/AfficheMessage.h"
 #include "common/CadreFenetre.h"
 #include "common/Options.h"
 #include "common/SiteProgramme.h"
@@ -95,10 +96,8 @@ void Frm01Boot::Form_Load()
                                           ctx_.platform.screenAreaTwips(), 3, 500);
         move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
         if (ctx_.platform.otherInstanceRunning()) {
-            m.MsgTexte = QStringLiteral("Le programme est déja lancé.");
             // The box stands alone, above the windows of the program already running.
-            m.MsgReponse = ctx_.platform.messageBox(nullptr, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                    Platform::Buttons::Ok);
+            afficheMessage(ctx_, nullptr, QStringLiteral("Le programme est déja lancé."), Platform::Icon::Exclamation);
             ctx_.platform.quit();
             return;
         }
@@ -117,17 +116,9 @@ void Frm01Boot::TimReg_Timer()
     if (lues.premierLancement)
         LblVerB->setText(m.VersionProg);
     if (!lues.message.isEmpty())
-        signaleOptions(lues.message);
+        afficheMessage(ctx_, this, lues.message, Platform::Icon::Exclamation);
     TimFin->start(100);
     TimReg->stop();
-}
-
-void Frm01Boot::signaleOptions(const QString& texte)
-{
-    Module& m = ctx_.module;
-    m.MsgTexte = texte;
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                            Platform::Buttons::Ok);
 }
 
 void Frm01Boot::TimFin_Timer()

@@ -2,6 +2,7 @@
 #include "app/Frm04Options.h"
 
 #include "app/MDI.h"
+#include "common/AfficheMessage.h"
 #include "common/CadreFenetre.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
@@ -168,9 +169,7 @@ void Frm04Options::Enregistre()
     m.OptChargeSyno = Chk2->isChecked() ? 1 : 0;
     // Not stored, the options still hold for the run; the user is told they will be lost.
     if (const QString message = enregistreOptions(m, ctx_.platform); !message.isEmpty()) {
-        m.MsgTexte = message;
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, message, Platform::Icon::Exclamation);
     }
 }
 
@@ -198,11 +197,8 @@ void Frm04Options::CmdAnnule_Click()
 void Frm04Options::closeEvent(QCloseEvent* event)
 {
     if (Modifie == 1) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QStringLiteral("               Enregistrer les modification ?");
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                Platform::Buttons::YesNo);
-        if (m.MsgReponse == Platform::No)
+        if (afficheMessage(ctx_, this, QStringLiteral("               Enregistrer les modification ?"),
+                           Platform::Icon::None, Platform::Buttons::YesNo) == Platform::No)
             Annule();
         else
             Enregistre();

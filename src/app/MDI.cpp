@@ -4,6 +4,7 @@
 #include "about/Frm20About.h"
 #include "app/Frm04Options.h"
 #include "app/PlacementCadre.h"
+#include "common/AfficheMessage.h"
 #include "common/ClavierBureau.h"
 #include "common/Colors.h"
 #include "common/Options.h"
@@ -241,11 +242,8 @@ QMdiSubWindow* MDI::ajouteFenetre(QWidget* w)
 
 bool MDI::DemandeQuitter()
 {
-    Module& m = ctx_.module;
-    m.MsgTexte = QStringLiteral("               Quitter le programme ?");
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                            Platform::Buttons::YesNo);
-    return m.MsgReponse != Platform::No;
+    return afficheMessage(ctx_, this, QStringLiteral("               Quitter le programme ?"), Platform::Icon::None,
+                          Platform::Buttons::YesNo) != Platform::No;
 }
 
 void MDI::CmdQ_Click()

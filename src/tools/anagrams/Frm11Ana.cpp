@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/anagrams/Frm11Ana.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -311,9 +312,7 @@ void Frm11Ana::ImgCochA_Click(int Index)
     Module& m = ctx_.module;
     if (Index == 0) {
         if (TxtCh->text().size() >= kMaxLettresAna) {
-            m.MsgTexte = messageJokerImpossible(m.SautLigne);
-            m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                    Platform::Buttons::Ok);
+            afficheMessage(ctx_, this, messageJokerImpossible(m.SautLigne), Platform::Icon::Information);
             return;
         }
         ImgCochA[1]->show();
@@ -334,18 +333,14 @@ void Frm11Ana::CmdCh_Click()
 {
     Module& m = ctx_.module;
     if (!ctx_.words.Anagrammes.built()) {
-        m.MsgTexte = messageBaseNonChargee(m.SautLigne);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, messageBaseNonChargee(m.SautLigne), Platform::Icon::Information);
         TxtCh->setFocus();
         return;
     }
     const QString texte = TxtCh->text();
     if (texte.contains(u'?') && texte.size() > 11) {
-        m.MsgTexte = messageRechercheLente(m.SautLigne);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::YesNo, 2);
-        if (m.MsgReponse == Platform::No) {
+        if (afficheMessage(ctx_, this, messageRechercheLente(m.SautLigne), Platform::Icon::Exclamation,
+                           Platform::Buttons::YesNo, 2) == Platform::No) {
             LblInfo->clear();
             TxtCh->setFocus();
             return;
@@ -376,10 +371,7 @@ void Frm11Ana::TimCherche_Timer()
         cles_ = std::make_unique<ClesAnagrammes>(index);
     const ResultatAnagrammes r = ChercheAnagrammesTousMots(index, s, mini, Text5->text(), cles_.get());
     if (r.tropDeJokers) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QString::fromUtf16(kTexteUnSeulJoker);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteUnSeulJoker), Platform::Icon::Exclamation);
         setEnabled(true);
         for (int k = 2; k <= kMaxLettresAna; ++k)
             couleurFond(Lst[size_t(k)], kGrisClair);

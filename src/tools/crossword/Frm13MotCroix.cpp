@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/crossword/Frm13MotCroix.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -294,9 +295,7 @@ QString Frm13MotCroix::StringChange(QString& Sg1Autorise)
 
 void Frm13MotCroix::messageInvalide()
 {
-    Module& m = ctx_.module;
-    m.MsgTexte = QString::fromUtf16(kTexteCaracteresAutorises);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, QString::fromUtf16(kTexteCaracteresAutorises), Platform::Icon::None);
 }
 
 void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers /*Shift*/)
@@ -347,10 +346,7 @@ void Frm13MotCroix::LstRech1_Click()
     ctx_.platform.clearClipboard();
     ctx_.platform.setClipboardText(item ? item->text() : QString());
     if (PremiereCopie == 1) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QString::fromUtf16(kTexteMotCopie);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteMotCopie), Platform::Icon::Information);
         PremiereCopie = 0;
     }
 }
