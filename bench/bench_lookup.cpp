@@ -3,6 +3,8 @@
 #include "Bench.h"
 
 #include "data/DataCounts.h"
+#include "common/Module.h"
+#include "common/Paths.h"
 #include "common/TextHelpers.h"
 #include "tools/dictionary/RechercheDico.h"
 #include "tools/dictionary/GetIni.h"
@@ -20,7 +22,7 @@ QString definitionsFile(const QString& given)
     if (!given.isEmpty())
         return given;
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString name = QStringLiteral("definitions1.20.ret");
+    const QString name = fichierDefinitions({}, QString::fromLatin1(kVersionText));
     for (const QString& candidate : {dir + u'/' + name, dir + QStringLiteral("/../src/app/") + name})
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath();

@@ -4,7 +4,7 @@
 
 Writes, relative to the repository root:
   resources/data/DICO, resources/data/ANA, resources/data/SYNONYA..SYNONYZ,
-  resources/definitions1.20.ret, src/data/DataCounts.h,
+  resources/definitions<version>.ret, src/data/DataCounts.h,
 and the source versions into NOTICE.md.  Run: python3 data-tools/build_words.py
 """
 
@@ -30,7 +30,7 @@ import thesaurus      # noqa: E402
 from textutil import (dico_form, fold_accents, sort_key_synonym,  # noqa: E402
                       to_cp1252_text, write_records)
 
-DEF_FILE = "definitions1.20.ret"
+DEF_FILE = check_words.DEF_FILE
 SECTION = "Cont"
 MAX_HEADWORD = 29
 SYN_IN_DEF = 6        # synonyms quoted in a "Synonymes : " definition

@@ -16,7 +16,15 @@ from pos import DICTIONARY_ABBREVIATIONS  # noqa: E402
 
 WORD_RE = re.compile(r"^[A-Z]{2,15}$")
 KEY_LINE_RE = re.compile(r"^([1-9][0-9]*) (=.*)$")
-DEF_FILE = "definitions1.20.ret"
+
+
+def project_version():
+    """The program's version, as CMakeLists.txt gives it to the project."""
+    text = (HERE.parent / "CMakeLists.txt").read_text(encoding="utf-8")
+    return re.search(r"^project\(Lexiparc VERSION (\S+)", text, re.M).group(1)
+
+
+DEF_FILE = "definitions%s.ret" % project_version()
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 MAX_HEADWORD = 29
 TABLE_CAPACITY = 4300

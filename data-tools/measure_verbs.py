@@ -13,6 +13,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import affix      # noqa: E402
+import check_words  # noqa: E402
 import sources    # noqa: E402
 from textutil import dico_form  # noqa: E402
 
@@ -64,7 +65,7 @@ def measure(values, forms):
 
 def main(argv):
     repo = HERE.parent
-    def_path = argv[1] if len(argv) > 1 else repo / "resources" / "definitions1.20.ret"
+    def_path = argv[1] if len(argv) > 1 else repo / "resources" / check_words.DEF_FILE
     dico_path = argv[2] if len(argv) > 2 else repo / "resources" / "data" / "DICO"
     forms = verb_forms(sources.paths(sources.fetch(log=lambda m: None)))
     leading, total = measure(read_values(def_path, dico_path), forms)

@@ -6,6 +6,7 @@
 
 #include "common/AppContext.h"
 #include "common/Module.h"
+#include "data/InitialiseModule.h"
 #include "data/WordData.h"
 #include "platform/FakePlatform.h"
 
@@ -87,6 +88,19 @@ inline Module testModule()
     return m;
 }
 
+// The shared state as the start leaves it for the real windows: filled as the start screen
+// fills it (the program's folder being the sources' resources, where the definitions file
+// lies), the version, and the first run's options.
+inline Module startModule()
+{
+    Module m = testModule();
+    initialiseModule(m, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QString::fromLatin1(kVersionText));
+    m.VersionProg = QString::fromLatin1(kVersionText);
+    m.OptChargeAnag = 1;
+    m.OptChargeSyno = 1;
+    return m;
+}
+
 // A window test derives from it (after QObject) and calls reset() first in its init().
 // P is the recording platform: FakePlatform or a test's own kind of it.
 template <class P = FakePlatform>
@@ -103,5 +117,15 @@ struct WindowFixture {
         module_ = module;
         words_ = WordData{};
         platform_ = P{};
+    }
+
+    // The state in which the real windows of the tool bar open: the shared state as the start
+    // leaves it, the word data counted as loaded (the tables stay empty unless the test fills
+    // them). The platform is left as it is.
+    void setStartState()
+    {
+        module_ = startModule();
+        words_.AnaLoaded = 1;
+        words_.SynoLoaded = 1;
     }
 };

@@ -3,6 +3,8 @@
 
 #include "about/TextesAPropos.h"
 #include "about/UrlMail.h"
+#include "common/AfficheMessage.h"
+#include "common/Cadre.h"
 #include "common/CadreFenetre.h"
 #include "common/Controles.h"
 #include "common/Twips.h"
@@ -182,9 +184,7 @@ void FrmMail::CmdMail_Click()
         manque = true;
     }
     if (manque) {
-        m.MsgTexte = QString::fromUtf16(kTexteFormulaireIncomplet);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteFormulaireIncomplet), Platform::Icon::None);
         return;
     }
     // The message goes out as typed: the document's raw text keeps the no-break spaces that
@@ -193,11 +193,7 @@ void FrmMail::CmdMail_Click()
     texte.replace(QChar::ParagraphSeparator, m.SautLigne).replace(QChar::LineSeparator, m.SautLigne);
     const QString corps = QStringLiteral("Nom: ") + TxtNom->text() + m.SautLigne + QStringLiteral("Prenom: ") +
                           TxtPre->text() + m.SautLigne + m.SautLigne + texte;
-    const auto signale = [&](const QString& texte) {
-        m.MsgTexte = texte;
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
-    };
+    const auto signale = [&](const QString& texte) { afficheMessage(ctx_, this, texte, Platform::Icon::Exclamation); };
     if (urlMail(TxtAdresse->text(), TxtObj->text(), corps, QString(), QString()).size() > kLongueurMaxUrlMail) {
         signale(TexteMail::TropLong + m.SautLigne + TexteMail::Raccourcir);
         TxtRem->setFocus();
@@ -215,12 +211,10 @@ void FrmMail::CmdAnnule_Click()
     fermeFenetre(this);
 }
 
-const Fabrique FabriqueFrmMail{[](AppContext& c) -> QWidget* { return new FrmMail(c); }};
-
 FrmMail* montreFrmMail(AppContext& ctx)
 {
     if (ctx.mdi)
-        return qobject_cast<FrmMail*>(ctx.mdi->OuvreOutil(FabriqueFrmMail));
+        return ctx.mdi->OuvreOutil<FrmMail>();
     // Without the main frame (tests): one free-standing form at a time.
     static QPointer<FrmMail> seule;
     if (!seule || seule->isHidden()) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "common/AppContext.h"
-#include "common/Cadre.h"
 
 #include <QWidget>
 #include <array>
@@ -61,8 +60,6 @@ private:
     AppContext& ctx_;
 };
 
-// The contact form as a window of the main frame; its first opening loads it, later ones only
-// show it again.
-extern const Fabrique FabriqueFrmMail;
-// Shows the contact form (in the main frame when there is one) and returns it.
+// Shows the contact form (in the main frame when there is one: its first opening loads it,
+// later ones only show it again) and returns it.
 FrmMail* montreFrmMail(AppContext& ctx);

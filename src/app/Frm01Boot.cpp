@@ -3,6 +3,7 @@
 
 #include "app/Frm02Charge.h"
 #include "app/PlacementCadre.h"
+#include "common/AfficheMessage.h"
 #include "common/CadreFenetre.h"
 #include "common/Options.h"
 #include "common/SiteProgramme.h"
@@ -44,14 +45,14 @@ Frm01Boot::Frm01Boot(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Fra
     Lbl2->setText(QStringLiteral("<b style='font-size:22pt;color:#2c5f8a'>Lexiparc</b><br>"
                                  "Dictionnaire, Scrabble, anagrammes,<br>mots croisés, synonymes."));
 
-    LblVersion = new QLabel(QStringLiteral("1.20"), this);
+    LblVersion = new QLabel(QString::fromLatin1(kVersionText), this);
     LblVersion->setObjectName(QStringLiteral("LblVersion"));
     LblVersion->hide();
 
     LblVerA = new QLabel(QStringLiteral("Numéro de version du programme:"), Fra1);
     LblVerA->setObjectName(QStringLiteral("LblVerA"));
     LblVerA->setGeometry(24, 176, 230, 20);
-    LblVerB = new QLabel(QStringLiteral("1.20"), Fra1);
+    LblVerB = new QLabel(QString::fromLatin1(kVersionText), Fra1);
     LblVerB->setObjectName(QStringLiteral("LblVerB"));
     LblVerB->setGeometry(256, 176, 80, 20);
 
@@ -95,10 +96,8 @@ void Frm01Boot::Form_Load()
                                           ctx_.platform.screenAreaTwips(), 3, 500);
         move(twipsToPixels(coin.x()), twipsToPixels(coin.y()));
         if (ctx_.platform.otherInstanceRunning()) {
-            m.MsgTexte = QStringLiteral("Le programme est déja lancé.");
             // The box stands alone, above the windows of the program already running.
-            m.MsgReponse = ctx_.platform.messageBox(nullptr, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                    Platform::Buttons::Ok);
+            afficheMessage(ctx_, nullptr, QStringLiteral("Le programme est déja lancé."), Platform::Icon::Exclamation);
             ctx_.platform.quit();
             return;
         }
@@ -112,41 +111,14 @@ void Frm01Boot::Form_Load()
 void Frm01Boot::TimReg_Timer()
 {
     Module& m = ctx_.module;
-    Platform& p = ctx_.platform;
     m.VersionProg = LblVersion->text();
-    const bool lisible = p.settingsReadable();
-    if (!lisible || p.readSetting(QString::fromLatin1(kCleChargeAnag)).isEmpty()) {
+    const LectureOptions lues = litOptions(m, ctx_.platform);
+    if (lues.premierLancement)
         LblVerB->setText(m.VersionProg);
-        m.OptChargeAnag = 1;
-        m.OptChargeSyno = 1;
-        m.OptCouleurMDI = QString::fromLatin1(kCouleurMDIDefaut);
-        m.OptCouleurBar = QString::fromLatin1(kCouleurBarDefaut);
-        // Settings that exist but cannot be read are left as they are: the defaults hold for
-        // this run only.
-        if (!lisible) {
-            signaleOptions(messageOptionsNonLues(m.SautLigne, p.settingsLocation()));
-        } else if (!p.writeSettings({{QString::fromLatin1(kCleChargeAnag), QStringLiteral("1")},
-                                     {QString::fromLatin1(kCleChargeSyno), QStringLiteral("1")},
-                                     {QString::fromLatin1(kCleCouleurMDI), m.OptCouleurMDI},
-                                     {QString::fromLatin1(kCleCouleurBar), m.OptCouleurBar}})) {
-            signaleOptions(messageOptionsNonEnregistrees(m.SautLigne, p.settingsLocation()));
-        }
-    } else {
-        m.OptChargeAnag = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeAnag)));
-        m.OptChargeSyno = lireOptionChargement(p.readSetting(QString::fromLatin1(kCleChargeSyno)));
-        m.OptCouleurMDI = p.readSetting(QString::fromLatin1(kCleCouleurMDI));
-        m.OptCouleurBar = p.readSetting(QString::fromLatin1(kCleCouleurBar));
-    }
+    if (!lues.message.isEmpty())
+        afficheMessage(ctx_, this, lues.message, Platform::Icon::Exclamation);
     TimFin->start(100);
     TimReg->stop();
-}
-
-void Frm01Boot::signaleOptions(const QString& texte)
-{
-    Module& m = ctx_.module;
-    m.MsgTexte = texte;
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                            Platform::Buttons::Ok);
 }
 
 void Frm01Boot::TimFin_Timer()

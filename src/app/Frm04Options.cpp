@@ -2,6 +2,7 @@
 #include "app/Frm04Options.h"
 
 #include "app/MDI.h"
+#include "common/AfficheMessage.h"
 #include "common/CadreFenetre.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
@@ -91,8 +92,8 @@ void Frm04Options::Form_Load()
     Modifie = 0;
     Chk1->setChecked(m.OptChargeAnag == 1);
     Chk2->setChecked(m.OptChargeSyno == 1);
-    metCouleur(LblColor1, QPalette::Window, colorFromText(m.OptCouleurMDI, Qt::white));
-    metCouleur(LblColor2, QPalette::Window, colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    metCouleur(LblColor1, QPalette::Window, couleurMDI(m));
+    metCouleur(LblColor2, QPalette::Window, couleurBar(m));
     CouleurMDIInit = m.OptCouleurMDI;
     CouleurBarInit = m.OptCouleurBar;
     CmdEnregistre->setEnabled(false);
@@ -119,25 +120,23 @@ void Frm04Options::Chk2_Click()
 
 void Frm04Options::CmdCoulFenetre_Click()
 {
-    Foc->setFocus();
-    Modifie = 1;
-    const QColor c = ctx_.platform.chooseColor(this, LblColor1->palette().color(QPalette::Window));
-    ctx_.module.OptCouleurMDI = QString::number(numberFromColor(c));
-    metCouleur(LblColor1, QPalette::Window, c);
-    if (ctx_.mdi)
-        ctx_.mdi->metCouleurFenetre(c);
-    CmdEnregistre->setEnabled(true);
+    choisitCouleur(LblColor1, ctx_.module.OptCouleurMDI, &Cadre::metCouleurFenetre);
 }
 
 void Frm04Options::chameleonButton1_Click()
 {
+    choisitCouleur(LblColor2, ctx_.module.OptCouleurBar, &Cadre::metCouleurBarre);
+}
+
+void Frm04Options::choisitCouleur(QLabel* pastille, QString& option, void (Cadre::*metCouleurCadre)(const QColor&))
+{
     Foc->setFocus();
     Modifie = 1;
-    const QColor c = ctx_.platform.chooseColor(this, LblColor2->palette().color(QPalette::Window));
-    ctx_.module.OptCouleurBar = QString::number(numberFromColor(c));
-    metCouleur(LblColor2, QPalette::Window, c);
+    const QColor c = ctx_.platform.chooseColor(this, pastille->palette().color(QPalette::Window));
+    option = QString::number(numberFromColor(c));
+    metCouleur(pastille, QPalette::Window, c);
     if (ctx_.mdi)
-        ctx_.mdi->metCouleurBarre(c);
+        (ctx_.mdi->*metCouleurCadre)(c);
     CmdEnregistre->setEnabled(true);
 }
 
@@ -153,11 +152,10 @@ void Frm04Options::CmdDefaut_Click()
 {
     Module& m = ctx_.module;
     Foc->setFocus();
-    m.OptCouleurMDI = QString::number(kBlanc);
-    m.OptCouleurBar = QString::number(kGrisClair);
-    appliqueCouleurs(colorFromNumber(kBlanc), colorFromNumber(kGrisClair));
-    metCouleur(LblColor1, QPalette::Window, kBlanc);
-    metCouleur(LblColor2, QPalette::Window, kGrisClair);
+    metCouleursParDefaut(m);
+    appliqueCouleurs(colorFromNumber(kCouleurMDIDefaut), colorFromNumber(kCouleurBarDefaut));
+    metCouleur(LblColor1, QPalette::Window, kCouleurMDIDefaut);
+    metCouleur(LblColor2, QPalette::Window, kCouleurBarDefaut);
     Chk1->setChecked(true);
     Chk2->setChecked(true);
     CmdEnregistre->setEnabled(true);
@@ -169,14 +167,9 @@ void Frm04Options::Enregistre()
     Modifie = 0;
     m.OptChargeAnag = Chk1->isChecked() ? 1 : 0;
     m.OptChargeSyno = Chk2->isChecked() ? 1 : 0;
-    Platform& p = ctx_.platform;
     // Not stored, the options still hold for the run; the user is told they will be lost.
-    if (!p.writeSettings({{QString::fromLatin1(kCleChargeAnag), QString::number(m.OptChargeAnag)},
-                          {QString::fromLatin1(kCleChargeSyno), QString::number(m.OptChargeSyno)},
-                          {QString::fromLatin1(kCleCouleurMDI), m.OptCouleurMDI},
-                          {QString::fromLatin1(kCleCouleurBar), m.OptCouleurBar}})) {
-        m.MsgTexte = messageOptionsNonEnregistrees(m.SautLigne, p.settingsLocation());
-        m.MsgReponse = p.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation, Platform::Buttons::Ok);
+    if (const QString message = enregistreOptions(m, ctx_.platform); !message.isEmpty()) {
+        afficheMessage(ctx_, this, message, Platform::Icon::Exclamation);
     }
 }
 
@@ -185,8 +178,7 @@ void Frm04Options::Annule()
     Module& m = ctx_.module;
     m.OptCouleurMDI = CouleurMDIInit;
     m.OptCouleurBar = CouleurBarInit;
-    appliqueCouleurs(colorFromText(m.OptCouleurMDI, Qt::white),
-                     colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    appliqueCouleurs(colorFromNumber(couleurMDI(m)), colorFromNumber(couleurBar(m)));
     Modifie = 0;
 }
 
@@ -205,11 +197,8 @@ void Frm04Options::CmdAnnule_Click()
 void Frm04Options::closeEvent(QCloseEvent* event)
 {
     if (Modifie == 1) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QStringLiteral("               Enregistrer les modification ?");
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                                Platform::Buttons::YesNo);
-        if (m.MsgReponse == Platform::No)
+        if (afficheMessage(ctx_, this, QStringLiteral("               Enregistrer les modification ?"),
+                           Platform::Icon::None, Platform::Buttons::YesNo) == Platform::No)
             Annule();
         else
             Enregistre();

@@ -52,6 +52,9 @@ protected:
 
 private:
     void chkClick();
+    // A colour button: the dialog opened on the swatch's colour, then the option, the swatch
+    // and the frame take the colour chosen.
+    void choisitCouleur(QLabel* pastille, QString& option, void (Cadre::*metCouleurCadre)(const QColor&));
     // The save and cancel actions without the closing.
     void Enregistre();
     void Annule();

@@ -1,11 +1,22 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "app/MDI.h"
 
+#include "about/Frm20About.h"
+#include "app/Frm04Options.h"
 #include "app/PlacementCadre.h"
+#include "common/AfficheMessage.h"
 #include "common/ClavierBureau.h"
 #include "common/Colors.h"
+#include "common/Options.h"
 #include "common/TextHelpers.h"
 #include "common/Twips.h"
+#include "tools/anagrams/Frm11Ana.h"
+#include "tools/crossword/Frm13MotCroix.h"
+#include "tools/dictionary/Frm10Dico.h"
+#include "tools/dictionary/Frm15Scrabble.h"
+#include "tools/nearspelling/Frm16Approchant.h"
+#include "tools/postcodes/Frm14CD.h"
+#include "tools/synonyms/Frm12Syno.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,15 +75,15 @@ MDI::MDI(AppContext& ctx, QWidget* parent) : Cadre(parent), ctx_(ctx)
     CmdAbout = ajouteBouton("CmdAbout", 4800, QStringLiteral("A propos du programme"), QStringLiteral("apropos"));
     CmdQ = ajouteBouton("CmdQ", 5400, QStringLiteral("Quitter le programme"), QStringLiteral("quitter"));
 
-    const std::pair<QPushButton*, const Fabrique*> outils[] = {
-        {CmdMotsCroix, &FabriqueFrm13MotCroix}, {CmdAp, &FabriqueFrm16Approchant},
-        {CmdTLMP, &FabriqueFrm11Ana},           {CmdDico, &FabriqueFrm10Dico},
-        {CmdSyno, &FabriqueFrm12Syno},          {CmdScrabble, &FabriqueFrm15Scrabble},
-        {CmdCodPos, &FabriqueFrm14CD},          {CmdOptions, &FabriqueFrm04Options},
-        {CmdAbout, &FabriqueFrm20About},
-    };
-    for (const auto& [button, fabrique] : outils)
-        connect(button, &QPushButton::clicked, this, [this, f = fabrique] { OuvreOutil(*f); });
+    connect(CmdMotsCroix, &QPushButton::clicked, this, [this] { OuvreOutil<Frm13MotCroix>(); });
+    connect(CmdAp, &QPushButton::clicked, this, [this] { OuvreOutil<Frm16Approchant>(); });
+    connect(CmdTLMP, &QPushButton::clicked, this, [this] { OuvreOutil<Frm11Ana>(); });
+    connect(CmdDico, &QPushButton::clicked, this, [this] { OuvreOutil<Frm10Dico>(); });
+    connect(CmdSyno, &QPushButton::clicked, this, [this] { OuvreOutil<Frm12Syno>(); });
+    connect(CmdScrabble, &QPushButton::clicked, this, [this] { OuvreOutil<Frm15Scrabble>(); });
+    connect(CmdCodPos, &QPushButton::clicked, this, [this] { OuvreOutil<Frm14CD>(); });
+    connect(CmdOptions, &QPushButton::clicked, this, [this] { OuvreOutil<Frm04Options>(); });
+    connect(CmdAbout, &QPushButton::clicked, this, [this] { OuvreOutil<Frm20About>(); });
     connect(CmdQ, &QPushButton::clicked, this, &MDI::CmdQ_Click);
 
     Foc = new QLineEdit(PicCmd);
@@ -106,8 +117,8 @@ QPushButton* MDI::ajouteBouton(const char* name, int topTwips, const QString& ti
 void MDI::Form_Load()
 {
     const Module& m = ctx_.module;
-    metCouleurFenetre(colorFromText(m.OptCouleurMDI, Qt::white));
-    metCouleurBarre(colorFromText(m.OptCouleurBar, QColor(0xE0, 0xE0, 0xE0)));
+    metCouleurFenetre(colorFromNumber(couleurMDI(m)));
+    metCouleurBarre(colorFromNumber(couleurBar(m)));
     // Centred on the screen; on a screen too small for it, the frame takes the area that
     // windows may take, its title bar on the screen (its child windows then scroll).
     const PlacementCadre place = placeCadre(kTailleCadre, ctx_.platform.screenAreaTwips(),
@@ -162,9 +173,9 @@ MDI::~MDI()
         ctx_.mdi = nullptr;
 }
 
-QWidget* MDI::fenetre(const Fabrique& fabrique) const
+QWidget* MDI::ouverte(const std::type_info& classe) const
 {
-    const auto it = ouvertes_.find(&fabrique);
+    const auto it = ouvertes_.find(classe);
     QWidget* w = it == ouvertes_.end() ? nullptr : it->second.data();
     // A window being closed is hidden until its deletion: it no longer counts as open.
     if (!w)
@@ -197,9 +208,9 @@ void focusDansLaFenetre(QWidget* w)
 }
 }
 
-QWidget* MDI::OuvreOutil(const Fabrique& fabrique)
+QWidget* MDI::ouvre(const std::type_info& classe, QWidget* (*cree)(AppContext& ctx))
 {
-    if (QWidget* w = fenetre(fabrique)) {
+    if (QWidget* w = ouverte(classe)) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
             zone_->setActiveSubWindow(sub);
         } else {
@@ -208,13 +219,9 @@ QWidget* MDI::OuvreOutil(const Fabrique& fabrique)
         focusDansLaFenetre(w);
         return w;
     }
-    if (!fabrique.create)
-        return nullptr;
     // The window places itself (its load advances the cascade) before it is wrapped.
-    QWidget* w = fabrique.create(ctx_);
-    if (!w)
-        return nullptr;
-    ouvertes_[&fabrique] = w;
+    QWidget* w = cree(ctx_);
+    ouvertes_[classe] = w;
     ajouteFenetre(w);
     return w;
 }
@@ -235,11 +242,8 @@ QMdiSubWindow* MDI::ajouteFenetre(QWidget* w)
 
 bool MDI::DemandeQuitter()
 {
-    Module& m = ctx_.module;
-    m.MsgTexte = QStringLiteral("               Quitter le programme ?");
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None,
-                                            Platform::Buttons::YesNo);
-    return m.MsgReponse != Platform::No;
+    return afficheMessage(ctx_, this, QStringLiteral("               Quitter le programme ?"), Platform::Icon::None,
+                          Platform::Buttons::YesNo) != Platform::No;
 }
 
 void MDI::CmdQ_Click()

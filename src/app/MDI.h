@@ -1,7 +1,6 @@
 // Lexiparc — GPL-3.0-or-later.
 #pragma once
 
-#include "app/Fabriques.h"
 #include "common/AppContext.h"
 #include "common/Cadre.h"
 // The frame runs on a whole context: its word tables, and the module as the start fills it.
@@ -10,6 +9,7 @@
 
 #include <QPointer>
 #include <map>
+#include <typeindex>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -25,11 +25,8 @@ public:
     explicit MDI(AppContext& ctx, QWidget* parent = nullptr);
     ~MDI() override;
 
-    QWidget* OuvreOutil(const Fabrique& fabrique) override;
     QMdiSubWindow* ajouteFenetre(QWidget* window) override;
     QSize tailleEnTwips() const override;
-    // The window of a button if it is open.
-    QWidget* fenetre(const Fabrique& fabrique) const;
 
     void metCouleurFenetre(const QColor& color) override;
     void metCouleurBarre(const QColor& color) override;
@@ -59,6 +56,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    QWidget* ouvre(const std::type_info& classe, QWidget* (*cree)(AppContext& ctx)) override;
+    QWidget* ouverte(const std::type_info& classe) const override;
 
 private:
     // Asks "Quitter le programme ?"; true when the answer is not No.
@@ -69,5 +68,5 @@ private:
 
     AppContext& ctx_;
     QMdiArea* zone_ = nullptr;
-    std::map<const Fabrique*, QPointer<QWidget>> ouvertes_;
+    std::map<std::type_index, QPointer<QWidget>> ouvertes_;
 };

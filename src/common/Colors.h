@@ -21,6 +21,5 @@ inline constexpr qint32 kBleu = 0xFF0000;
 
 // A colour number in the &HBBGGRR layout (blue in the high byte) as a QColor.
 QColor colorFromNumber(qint32 bgr);
-QColor colorFromText(const QString& text, const QColor& fallback = Qt::white);
 // The &HBBGGRR number of a QColor.
 qint32 numberFromColor(const QColor& color);

@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
@@ -35,4 +36,21 @@ void metCouleur(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
     QPalette p = w->palette();
     p.setColor(role, couleur);
     w->setPalette(p);
+}
+
+QPixmap dessineCoche(bool coche, const FormeCoche& forme)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (coche) {
+        p.setPen(QPen(forme.couleur, forme.epaisseur));
+        p.drawPolyline(QPolygonF({QPointF(3.5, 8), QPointF(6.5, 11.5), forme.bout}));
+    } else {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(forme.carre);
+    }
+    return pm;
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -38,3 +39,14 @@ inline void couleurFond(QWidget* w, qint32 bgr)
 {
     metCouleur(w, QPalette::Base, bgr);
 }
+
+// The look of a tick box: its square, and the tick's colour, width and upper end.
+struct FormeCoche {
+    QRectF carre;
+    QColor couleur;
+    qreal epaisseur;
+    QPointF bout;
+};
+// The picture of a tick box, 16 by 16 pixels on a transparent ground: the empty white square,
+// or the tick alone drawn over it.
+QPixmap dessineCoche(bool coche, const FormeCoche& forme);

@@ -34,5 +34,6 @@ struct Module {
     qint16 PosHaut = 0;
 };
 
-// The program's version text, the design caption of the start screen's version label.
-inline constexpr const char* kVersionText = "1.20";
+// The program's version text, the project's version as the build gives it: the caption of the
+// start screen's version labels, and part of the definitions file's name.
+inline constexpr const char* kVersionText = LEXIPARC_VERSION;

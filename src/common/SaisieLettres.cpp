@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "common/SaisieLettres.h"
 
+#include "common/AfficheMessage.h"
 #include "common/RegleSaisie.h"
 
 #include <QAction>
@@ -43,10 +44,8 @@ SaisieLettres::SaisieLettres(QLineEdit* box, Regle regle, Refus refus)
 SaisieLettres* SaisieLettres::lettresAZ(AppContext& ctx, QLineEdit* box, int longueurMax)
 {
     return new SaisieLettres(box, {longueurMax, true, lettreAZ}, [&ctx, box](char32_t) {
-        Module& m = ctx.module;
-        m.MsgTexte = messageCaractereNonValide(m.SautLigne);
-        m.MsgReponse = ctx.platform.messageBox(box->window(), m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                               Platform::Buttons::Ok);
+        afficheMessage(ctx, box->window(), messageCaractereNonValide(ctx.module.SautLigne),
+                       Platform::Icon::Information);
     });
 }
 

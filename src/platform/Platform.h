@@ -1,6 +1,8 @@
 // Lexiparc — GPL-3.0-or-later.
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -20,10 +22,10 @@ inline QString desktopLineEnds(QString text)
     return text;
 }
 
-// Everything the windows ask of the desktop: settings, message boxes, shell and browser,
-// clipboard, single instance, window drag, colour dialog, mouse pointer and the random
-// generator. Tests replace it with FakePlatform.
-class Platform {
+// Everything the windows ask of the desktop: settings (SettingsStore), message boxes, shell
+// and browser, clipboard, single instance, window drag, colour dialog, mouse pointer and the
+// random generator. Tests replace it with FakePlatform.
+class Platform : public SettingsStore {
 public:
     enum class Icon { None, Critical, Question, Exclamation, Information };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -33,16 +35,6 @@ public:
     enum Pointer { Default = 0, Arrow = 1, Hourglass = 11 };
 
     virtual ~Platform() = default;
-
-    // Per-user settings of application "LXPC", section "Options". Absent key: empty text.
-    virtual QString readSetting(const QString& key) = 0;
-    // Stores keys with their values, in this order, in one write. False when they could not be
-    // stored: the settings are then left as they were.
-    virtual bool writeSettings(const QList<QPair<QString, QString>>& values) = 0;
-    // False when stored settings exist but cannot be read: every key then reads empty.
-    virtual bool settingsReadable() = 0;
-    // Where the settings are kept, as the user would look for them (a file's path).
-    virtual QString settingsLocation() = 0;
 
     // A modal message box; defaultButton is 1, 2 or 3 (the button's position). Returns the answer.
     // A box with no parent window is the program's only window at that moment (the second

@@ -45,7 +45,7 @@ private slots:
     void init()
     {
         reset();
-        module_.VersionProg = QStringLiteral("1.20");
+        module_.VersionProg = QString::fromLatin1(kVersionText);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
     }
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(f->parentWidget()->pos(), QPoint(twipsToPixels(330), twipsToPixels(495)));
         QCOMPARE(f->width(), f->Pic2->width() - twipsToPixels(30));
         QCOMPARE(f->height(), f->CmdAnnule->y() + f->CmdAnnule->height() + twipsToPixels(180));
-        QCOMPARE(f->TxtObj->text(), QStringLiteral("Lexiparc Version 1.20"));
+        QCOMPARE(f->TxtObj->text(), QStringLiteral("Lexiparc Version ") + QLatin1String(kVersionText));
         QCOMPARE(f->TxtAdresse->text(), QStringLiteral("contact@lexiparc.fr"));
         QCOMPARE(f->LblInfo1->text().split(QStringLiteral("\r\n")).size(), 7);
         QVERIFY(f->LblInfo1->text().endsWith(QStringLiteral("\r\n''Envoyer le message''.")));
@@ -84,7 +84,8 @@ private slots:
         f->CmdMail->click();
         QVERIFY(platform_.messages.isEmpty());
         QCOMPARE(platform_.openedUrls,
-                 QStringList{"mailto:contact@lexiparc.fr?Subject=Lexiparc%20Version%201.20"
+                 QStringList{QStringLiteral("mailto:contact@lexiparc.fr?Subject=Lexiparc%20Version%20") +
+                             QLatin1String(kVersionText) +
                              "&Body=Nom%3A%20Dupont%0D%0APrenom%3A%20Jean%0D%0A%0D%0Aun%0D%0Adeux%0D%0Atrois"});
         QVERIFY(f->TimEnd->isActive());
         QCOMPARE(f->TimEnd->interval(), 3000);
@@ -270,7 +271,7 @@ private slots:
     void aboutBox()
     {
         mdi_->CmdAbout->click();
-        QPointer<Frm20About> a = qobject_cast<Frm20About*>(mdi_->fenetre(FabriqueFrm20About));
+        QPointer<Frm20About> a = mdi_->fenetre<Frm20About>();
         QVERIFY(a);
         QCOMPARE(a->windowTitle(), QStringLiteral("A propos du programme"));
         QCOMPARE(a->size(), QSize(a->FraLoad->width() + 6, a->FraLoad->height() + 8));
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(a->parentWidget()->pos(), QPoint(twipsToPixels((w - pixelsToTwips(a->width())) / 2),
                                                   twipsToPixels((h - pixelsToTwips(a->height())) / 4)));
         QCOMPARE(a->Sha1->y(), 4);
-        QCOMPARE(a->LblVerB->text(), QStringLiteral("1.20"));
+        QCOMPARE(a->LblVerB->text(), QString::fromLatin1(kVersionText));
         QCOMPARE(a->LblInf2->text().split(QStringLiteral("\r\n")).size(), 3);
         QVERIFY(!a->ImgLogoGauche->pixmap().isNull());
         QCOMPARE(a->CmdSite->toolTip(), QStringLiteral("Se connecter à internet"));
@@ -293,7 +294,7 @@ private slots:
 
         // A second click on the tool bar only focuses the box.
         mdi_->CmdAbout->click();
-        QCOMPARE(mdi_->fenetre(FabriqueFrm20About), a.data());
+        QCOMPARE(mdi_->fenetre<Frm20About>(), a.data());
         QCOMPARE(mdi_->zone()->subWindowList().size(), 1);
 
         a->CmdFerme->click();
@@ -303,7 +304,7 @@ private slots:
     // The description holds on one line of its label.
     void descriptionOnOneLine()
     {
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         const QLabel* l = a->LblDescription;
         QVERIFY(!l->wordWrap());
         QVERIFY(l->text().startsWith(QStringLiteral("Dictionnaire")));
@@ -330,7 +331,7 @@ private slots:
         QFETCH(bool, pressOnLink);
         QFETCH(bool, releaseOnLink);
         QFETCH(int, opened);
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         QLabel* link = a->LblCertificat;
         const auto b = Qt::MouseButton(button);
         if (pressOnLink)
@@ -350,18 +351,18 @@ private slots:
     // The contact button shows the form again without reloading it.
     void contactKeepsWhatWasTyped()
     {
-        auto* a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        auto* a = mdi_->OuvreOutil<Frm20About>();
         a->CmdContact->click();
-        auto* f = qobject_cast<FrmMail*>(mdi_->fenetre(FabriqueFrmMail));
+        auto* f = mdi_->fenetre<FrmMail>();
         QVERIFY(f);
         QTest::keyClicks(f->TxtNom, QStringLiteral("Dupont"));
         f->TxtObj->clear();
         a->CmdContact->click();
-        QCOMPARE(mdi_->fenetre(FabriqueFrmMail), f);
+        QCOMPARE(mdi_->fenetre<FrmMail>(), f);
         QCOMPARE(f->TxtNom->text(), QStringLiteral("Dupont"));
         QCOMPARE(f->TxtObj->text(), QString());
         QCOMPARE(mdi_->zone()->subWindowList().size(), 2);
-        QVERIFY(mdi_->fenetre(FabriqueFrm20About));
+        QVERIFY(mdi_->fenetre<Frm20About>());
     }
 
     // Closing the contact form, by its cancel button or after sending, brings back to the
@@ -377,13 +378,13 @@ private slots:
         QFETCH(bool, sent);
         QVERIFY(QTest::qWaitForWindowActive(mdi_.get()));
         mdi_->CmdCodPos->click();
-        QWidget* behind = mdi_->fenetre(FabriqueFrm14CD);
+        QWidget* behind = mdi_->fenetre<Frm14CD>();
         QVERIFY(behind);
         mdi_->CmdAbout->click();
-        auto* a = qobject_cast<Frm20About*>(mdi_->fenetre(FabriqueFrm20About));
+        auto* a = mdi_->fenetre<Frm20About>();
         QVERIFY(a);
         a->CmdContact->click();
-        QPointer<FrmMail> f = qobject_cast<FrmMail*>(mdi_->fenetre(FabriqueFrmMail));
+        QPointer<FrmMail> f = mdi_->fenetre<FrmMail>();
         QVERIFY(f);
         QTRY_VERIFY(!f->TimDeb->isActive());
         if (sent) {
@@ -403,7 +404,7 @@ private slots:
 
     void escapeCloses()
     {
-        QPointer<Frm20About> a = qobject_cast<Frm20About*>(mdi_->OuvreOutil(FabriqueFrm20About));
+        QPointer<Frm20About> a = mdi_->OuvreOutil<Frm20About>();
         a->CmdContact->setFocus();
         QTest::keyClick(a->CmdContact, Qt::Key_Escape);
         QTRY_VERIFY(a.isNull());

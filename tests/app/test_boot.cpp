@@ -39,7 +39,8 @@ private slots:
         QCOMPARE(module_.SautLigne, QStringLiteral("\r\n"));
         QCOMPARE(module_.MsgTitre, QStringLiteral("Lexiparc"));
         QCOMPARE(module_.CheminApp, QStringLiteral("/opt/lexiparc/"));
-        QCOMPARE(module_.FichierDef, QStringLiteral("/opt/lexiparc/definitions1.20.ret"));
+        QCOMPARE(module_.FichierDef,
+                 QStringLiteral("/opt/lexiparc/definitions%1.ret").arg(QLatin1String(kVersionText)));
         QCOMPARE(b->ImgLogo->pixmap().isNull(), b->ImgL->pixmap().isNull());
         QVERIFY(platform_.messages.isEmpty());
         QVERIFY(b->TimReg->isActive());
@@ -52,7 +53,7 @@ private slots:
         int handovers = 0;
         std::unique_ptr<Frm01Boot> b(boot(&handovers));
         QCOMPARE(module_.CheminApp, QStringLiteral("/"));
-        QCOMPARE(module_.FichierDef, QStringLiteral("/definitions1.20.ret"));
+        QCOMPARE(module_.FichierDef, QStringLiteral("/definitions%1.ret").arg(QLatin1String(kVersionText)));
     }
 
     void secondInstanceOnlyShowsTheMessage()
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(int(module_.OptChargeSyno), syno);
         QCOMPARE(module_.OptCouleurMDI, mdi);
         QCOMPARE(module_.OptCouleurBar, bar);
-        QCOMPARE(module_.VersionProg, QStringLiteral("1.20"));
+        QCOMPARE(module_.VersionProg, QString::fromLatin1(kVersionText));
         QVERIFY(!b->TimReg->isActive());
         QCOMPARE(b->TimFin->interval(), 100);
     }

@@ -101,10 +101,8 @@ private slots:
     void cleanupTestCase() { QApplication::setFont(initiale_); }
     void init()
     {
-        reset();
         // The state the start screen leaves, with the shipped counts.
-        initialiseModule(module_, QString(), QStringLiteral("1.20"));
-        module_.VersionProg = QStringLiteral("1.20");
+        reset(startModule());
         // The windows that load data on demand open without it.
         module_.OptChargeAnag = 0;
         module_.OptChargeSyno = 0;
@@ -158,8 +156,8 @@ private slots:
         }
 
         MDI mdi(ctx_);
-        for (const auto& [nom, fabrique] : kFenetres) {
-            QWidget* w = mdi.OuvreOutil(*fabrique);
+        for (const auto& [nom, ouvreFenetre] : kFenetres) {
+            QWidget* w = ouvreFenetre(mdi);
             QVERIFY2(w, nom);
             coupees << captionsCoupees(w);
             if (auto* cd = qobject_cast<Frm14CD*>(w)) {

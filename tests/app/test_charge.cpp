@@ -37,7 +37,7 @@ private slots:
     void init()
     {
         reset();
-        module_.VersionProg = QStringLiteral("1.20");
+        module_.VersionProg = QString::fromLatin1(kVersionText);
         module_.NbMots = DataCounts::kNbMots;
         module_.NbDefinitions = DataCounts::kNbDefinitions;
         module_.NbSynonymes = float(DataCounts::kNbSynonymes);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(f->LblMotDef->text(),
                  QString::number(DataCounts::kNbMots) + QStringLiteral(" mots de 2 à 15 lettres - ") +
                      QString::number(DataCounts::kNbDefinitions) + QStringLiteral(" définitions"));
-        QCOMPARE(f->LblVer->text(), QStringLiteral("Version 1.20"));
+        QCOMPARE(f->LblVer->text(), QStringLiteral("Version ") + QLatin1String(kVersionText));
         QCOMPARE(f->LblInf->text(), QString());
         QCOMPARE(f->LblInf1->text(), QStringLiteral("Chargement des données, patientez..."));
         QCOMPARE(f->width(), f->Lbl->width());

@@ -53,9 +53,9 @@ class TestKeyboard : public QObject, WindowFixture<> {
             (void)QTest::qWaitFor([f] { return !f || f->isVisible(); }, 2000);
             return f && f->isVisible() ? f : nullptr;
         }
-        for (const auto& [n, fabrique] : kFenetres)
+        for (const auto& [n, ouvreFenetre] : kFenetres)
             if (nom == QLatin1String(n))
-                return mdi_->OuvreOutil(*fabrique);
+                return ouvreFenetre(*mdi_);
         return nullptr;
     }
 
@@ -64,9 +64,7 @@ private slots:
     void init()
     {
         reset();
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-        words_.AnaLoaded = 1;
-        words_.SynoLoaded = 1;
+        setStartState();
         platform_.screenTwips = QRect(0, 0, 30000, 18000);
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();

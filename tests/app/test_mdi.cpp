@@ -24,18 +24,26 @@
 namespace {
 int created = 0;
 
-// A tool window that places itself as the tool windows do.
-QWidget* outilEssai(AppContext& c)
-{
-    ++created;
-    auto* w = new QWidget;
-    w->setFixedSize(200, 100);
-    PositionFenetreSuivante(c.module);
-    w->move(twipsToPixels(c.module.PosGauche), twipsToPixels(c.module.PosHaut));
-    return w;
-}
-const Fabrique kOutils[7] = {{outilEssai}, {outilEssai}, {outilEssai}, {outilEssai},
-                             {outilEssai}, {outilEssai}, {outilEssai}};
+// A tool window that places itself as the tool windows do; N tells seven of them apart.
+template <int N>
+struct OutilEssai : QWidget {
+    explicit OutilEssai(AppContext& c)
+    {
+        ++created;
+        setFixedSize(200, 100);
+        PositionFenetreSuivante(c.module);
+        move(twipsToPixels(c.module.PosGauche), twipsToPixels(c.module.PosHaut));
+    }
+};
+QWidget* (*const kOutils[7])(MDI&) = {&ouvreFenetre<OutilEssai<0>>, &ouvreFenetre<OutilEssai<1>>,
+                                      &ouvreFenetre<OutilEssai<2>>, &ouvreFenetre<OutilEssai<3>>,
+                                      &ouvreFenetre<OutilEssai<4>>, &ouvreFenetre<OutilEssai<5>>,
+                                      &ouvreFenetre<OutilEssai<6>>};
+
+// A window that can grow.
+struct Extensible : QWidget {
+    explicit Extensible(AppContext&) { setMinimumSize(300, 200); }
+};
 
 // The part of a control that its parents let show, in the coordinates of `window`; empty
 // for a control kept out of sight on purpose.
@@ -73,13 +81,6 @@ class TestMDI : public QObject, WindowFixture<> {
 
     QPoint placeOf(QWidget* w) const { return qobject_cast<QMdiSubWindow*>(w->parentWidget())->pos(); }
     static QPoint twips(int t) { return QPoint(twipsToPixels(t), twipsToPixels(t)); }
-    // The real windows open without their data: it counts as loaded.
-    void realWindows()
-    {
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-        words_.AnaLoaded = 1;
-        words_.SynoLoaded = 1;
-    }
 
 private slots:
     void init()
@@ -285,7 +286,7 @@ private slots:
         QList<QWidget*> windows;
         const int expected[7] = {600, 1200, 1800, 2400, 3000, 3600, 600};
         for (int i = 0; i < 7; ++i) {
-            QWidget* w = mdi_->OuvreOutil(kOutils[i]);
+            QWidget* w = kOutils[i](*mdi_);
             QVERIFY(w);
             QCOMPARE(placeOf(w), twips(expected[i]));
             windows << w;
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(module_.PosGauche, 600);
         QCOMPARE(module_.PosHaut, 600);
 
-        QCOMPARE(mdi_->OuvreOutil(kOutils[2]), windows[2]);
+        QCOMPARE(kOutils[2](*mdi_), windows[2]);
         QCOMPARE(created, 7);
         QCOMPARE(module_.PosGauche, 600);
         QCOMPARE(mdi_->zone()->activeSubWindow()->widget(), windows[2]);
@@ -301,7 +302,7 @@ private slots:
 
         QPointer<QWidget> closed = windows[2];
         fermeFenetre(windows[2]);
-        QWidget* again = mdi_->OuvreOutil(kOutils[2]);
+        QWidget* again = kOutils[2](*mdi_);
         QCOMPARE(created, 8);
         QVERIFY(again != closed.data() || closed.isNull());
         QCOMPARE(placeOf(again), twips(1200));
@@ -311,10 +312,10 @@ private slots:
 
     void secondClickOnlyFocuses()
     {
-        QWidget* first = mdi_->OuvreOutil(kOutils[0]);
-        QWidget* other = mdi_->OuvreOutil(kOutils[1]);
+        QWidget* first = kOutils[0](*mdi_);
+        QWidget* other = kOutils[1](*mdi_);
         QCOMPARE(mdi_->zone()->activeSubWindow()->widget(), other);
-        QCOMPARE(mdi_->OuvreOutil(kOutils[0]), first);
+        QCOMPARE(kOutils[0](*mdi_), first);
         QCOMPARE(mdi_->zone()->activeSubWindow()->widget(), first);
         QCOMPARE(mdi_->zone()->subWindowList().size(), 2);
         QCOMPARE(created, 2);
@@ -337,14 +338,14 @@ private slots:
     {
         QFETCH(int, window);
         QFETCH(int, place);
-        realWindows();
+        setStartState();
         mdi_.reset();
         mdi_ = std::make_unique<MDI>(ctx_);
         mdi_->show();
         QVERIFY(QTest::qWaitForWindowExposed(mdi_.get()));
         module_.PosGauche = module_.PosHaut = qint16(place - 600);
 
-        QWidget* w = mdi_->OuvreOutil(*kFenetres[window].second);
+        QWidget* w = kFenetres[window].second(*mdi_);
         QVERIFY(w);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         if (kFenetres[window].first != QByteArray("Frm20About"))
@@ -382,13 +383,8 @@ private slots:
     void maximiseButton()
     {
         QFETCH(int, window);
-        realWindows();
-        const Fabrique grows{[](AppContext&) {
-            auto* w = new QWidget;
-            w->setMinimumSize(300, 200);
-            return w;
-        }};
-        QWidget* w = mdi_->OuvreOutil(window < 0 ? grows : *kFenetres[window].second);
+        setStartState();
+        QWidget* w = window < 0 ? mdi_->OuvreOutil<Extensible>() : kFenetres[window].second(*mdi_);
         QVERIFY(w);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         const bool fixed = window >= 0;
@@ -397,14 +393,6 @@ private slots:
         // The caption keeps its other buttons.
         QVERIFY(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
-    }
-
-    void missingWindowDisablesItsButton()
-    {
-        const Fabrique none{};
-        QCOMPARE(mdi_->OuvreOutil(none), nullptr);
-        QCOMPARE(mdi_->zone()->subWindowList().size(), 0);
-        QCOMPARE(module_.PosGauche, 0);
     }
 
     void quitButton_data()
@@ -418,7 +406,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, quits);
-        QWidget* tool = mdi_->OuvreOutil(kOutils[0]);
+        QWidget* tool = kOutils[0](*mdi_);
         platform_.answers = {answer};
         mdi_->CmdQ->click();
         QCOMPARE(platform_.messages.size(), 1);
@@ -432,7 +420,7 @@ private slots:
         QCOMPARE(platform_.quitCalls, quits);
         // The button closes nothing itself.
         QVERIFY(mdi_->isVisible());
-        QCOMPARE(mdi_->fenetre(kOutils[0]), tool);
+        QCOMPARE(mdi_->fenetre<OutilEssai<0>>(), tool);
     }
 
     void closingTheFrame_data() { quitButton_data(); }
@@ -440,7 +428,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, quits);
-        QPointer<QWidget> tool = mdi_->OuvreOutil(kOutils[0]);
+        QPointer<QWidget> tool = kOutils[0](*mdi_);
         platform_.answers = {answer};
         mdi_->close();
         QCOMPARE(platform_.messages.size(), 1);
@@ -448,7 +436,7 @@ private slots:
         QCOMPARE(platform_.quitCalls, quits);
         QCOMPARE(mdi_->isVisible(), quits == 0);
         // The tool windows are closed before the question, whatever the answer.
-        QCOMPARE(mdi_->fenetre(kOutils[0]), nullptr);
+        QCOMPARE(mdi_->fenetre<OutilEssai<0>>(), nullptr);
         QTRY_VERIFY(tool.isNull());
     }
 };

@@ -23,7 +23,7 @@ class TestOptions : public QObject, WindowFixture<> {
 
     void open()
     {
-        opt_ = qobject_cast<Frm04Options*>(mdi_->OuvreOutil(FabriqueFrm04Options));
+        opt_ = mdi_->OuvreOutil<Frm04Options>();
         QVERIFY(opt_);
     }
     // Closing otherwise than by the window's buttons: its frame's close box.
@@ -60,7 +60,7 @@ private slots:
         module_.OptChargeSyno = std::uint8_t(syno);
         module_.OptCouleurBar = QStringLiteral("255");
         mdi_->CmdOptions->click();
-        opt_ = qobject_cast<Frm04Options*>(mdi_->fenetre(FabriqueFrm04Options));
+        opt_ = mdi_->fenetre<Frm04Options>();
         QVERIFY(opt_);
         QCOMPARE(opt_->windowTitle(), QStringLiteral("Options"));
         QCOMPARE(opt_->parentWidget()->pos(), QPoint(40, 40));

@@ -312,7 +312,7 @@ private slots:
         {
             MDI mdi(*ctx_);
             mdi.show();
-            auto* opt = qobject_cast<Frm04Options*>(mdi.OuvreOutil(FabriqueFrm04Options));
+            auto* opt = mdi.OuvreOutil<Frm04Options>();
             QVERIFY(opt);
             opt->Chk1->click();
             platform_->colorChosen = QColor(0x12, 0x34, 0x56);
@@ -445,7 +445,7 @@ private slots:
 
         MDI mdi(*ctx_);
         mdi.show();
-        QPointer<Frm04Options> opt = qobject_cast<Frm04Options*>(mdi.OuvreOutil(FabriqueFrm04Options));
+        QPointer<Frm04Options> opt = mdi.OuvreOutil<Frm04Options>();
         QVERIFY(opt);
         opt->Chk1->setChecked(true);
         opt->Chk2->setChecked(false);

@@ -1,11 +1,12 @@
 // Lexiparc — GPL-3.0-or-later.
-// The shared text helpers, colours, paths, load options and the cascade.
+// The shared text helpers, colours, paths, the options (read at start, stored) and the cascade.
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/RegleSaisie.h"
 #include "common/Options.h"
 #include "common/Paths.h"
 #include "common/TextHelpers.h"
+#include "platform/FakePlatform.h"
 
 #include <QtTest>
 
@@ -216,7 +217,6 @@ private slots:
         // Blue in the high byte.
         QCOMPARE(colorFromNumber(0x0000FF), QColor(255, 0, 0));
         QCOMPARE(colorFromNumber(0xFF0000), QColor(0, 0, 255));
-        QCOMPARE(colorFromText("&HFFFFFF"), colorFromText("16777215"));
         QCOMPARE(numberFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
     }
 
@@ -255,6 +255,84 @@ private slots:
                  QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier|(aucun dossier personnel : "
                                 "HOME n'est pas défini)|Elles restent en vigueur jusqu'à la fermeture du programme."));
         QVERIFY(messageOptionsNonLues(QStringLiteral("|"), QString()).contains(QStringLiteral("|(aucun dossier")));
+    }
+
+    // The start: a first run (no "ChargeAnag", or settings that cannot be read) sets the
+    // defaults and writes them when it can; otherwise the four keys are taken as they read.
+    void readingAtStart_data()
+    {
+        QTest::addColumn<QStringList>("saved");  // ChargeAnag, ChargeSyno, CouleurMDI, CouleurBar; "-" absent
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QStringList>("options");  // the four options in memory afterwards
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QString>("message");  // none, read or write
+        const QStringList none{"-", "-", "-", "-"};
+        const QStringList defaults{"1", "1", "&HFFFFFF", "&HE0E0E0"};
+        QTest::newRow("nothing saved") << none << true << true << defaults << true << "none";
+        QTest::newRow("read as they are") << QStringList{"0", "&H1", "255", "x"} << true << true
+                                          << QStringList{"0", "1", "255", "x"} << false << "none";
+        QTest::newRow("empty ChargeAnag")
+            << QStringList{"", "0", "1", "2"} << true << true << defaults << true << "none";
+        QTest::newRow("unreadable") << QStringList{"0", "0", "1", "2"} << false << true << defaults << true << "read";
+        QTest::newRow("unwritable") << none << true << false << defaults << true << "write";
+    }
+    void readingAtStart()
+    {
+        QFETCH(QStringList, saved);
+        QFETCH(bool, readable);
+        QFETCH(bool, writable);
+        QFETCH(QStringList, options);
+        QFETCH(bool, firstRun);
+        QFETCH(QString, message);
+        const QStringList keys{"ChargeAnag", "ChargeSyno", "CouleurMDI", "CouleurBar"};
+        FakePlatform store;
+        for (int i = 0; i < 4; ++i)
+            if (saved[i] != u"-")
+                store.settings[keys[i]] = saved[i];
+        store.settingsCanRead = readable;
+        store.settingsCanWrite = writable;
+        Module m;
+        m.SautLigne = QStringLiteral("\r\n");
+        const LectureOptions lues = litOptions(m, store);
+        QCOMPARE((QStringList{QString::number(m.OptChargeAnag), QString::number(m.OptChargeSyno), m.OptCouleurMDI,
+                              m.OptCouleurBar}),
+                 options);
+        QCOMPARE(lues.premierLancement, firstRun);
+        const bool written = firstRun && message == u"none";
+        const QStringList writes{"ChargeAnag=1", "ChargeSyno=1", "CouleurMDI=&HFFFFFF", "CouleurBar=&HE0E0E0"};
+        QCOMPARE(store.settingWrites, written ? writes : QStringList{});
+        const QString where = QStringLiteral("/home/joueur/.config/LXPC.ini");
+        QCOMPARE(lues.message, message == u"read"    ? messageOptionsNonLues(m.SautLigne, where)
+                               : message == u"write" ? messageOptionsNonEnregistrees(m.SautLigne, where)
+                                                     : QString());
+    }
+
+    // Stored in the order of the keys, as they are in memory; the defaults button's colours are
+    // decimal; a colour that is no number reads as the default.
+    void storingAndDefaults()
+    {
+        FakePlatform store;
+        Module m;
+        m.OptChargeAnag = 0;
+        m.OptChargeSyno = 1;
+        m.OptCouleurMDI = QStringLiteral("&HFF");
+        metCouleursParDefaut(m);
+        QCOMPARE(m.OptCouleurMDI, QStringLiteral("16777215"));
+        QCOMPARE(m.OptCouleurBar, QStringLiteral("14737632"));
+        m.OptCouleurBar = QStringLiteral("&H123456");
+        QCOMPARE(enregistreOptions(m, store), QString());
+        QCOMPARE(store.settingWrites,
+                 (QStringList{"ChargeAnag=0", "ChargeSyno=1", "CouleurMDI=16777215", "CouleurBar=&H123456"}));
+        store.settingsCanWrite = false;
+        QVERIFY(enregistreOptions(m, store).startsWith(u"Les options n'ont pas pu être enregistrées"));
+
+        QCOMPARE(couleurMDI(m), 0xFFFFFF);
+        QCOMPARE(couleurBar(m), 0x123456);
+        m.OptCouleurMDI = QStringLiteral("blanc");
+        m.OptCouleurBar.clear();
+        QCOMPARE(couleurMDI(m), 0xFFFFFF);
+        QCOMPARE(couleurBar(m), 0xE0E0E0);
     }
 
     void paths()

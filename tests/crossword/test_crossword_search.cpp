@@ -43,11 +43,20 @@ private slots:
 
     void blocks()
     {
+        // Each length's block holds exactly the fixture's words of that length; a length the
+        // fixture lacks has none. Lengths 4 and 7 are missing from the fixture on purpose.
         const BlocsLongueur b = CalculeBlocsLongueur(words_);
-        const std::array<int, 13> debut{-1, -1, 0, 2, -1, 9, 13, -1, -1, -1, -1, 15, 16};
-        const std::array<int, 13> fin{-1, -1, 1, 8, -1, 12, 14, -1, -1, -1, -1, 15, 16};
-        QCOMPARE(b.debut, debut);
-        QCOMPARE(b.fin, fin);
+        for (int l = 0; l <= 12; ++l) {
+            const int debut = b.debut[size_t(l)];
+            const int fin = b.fin[size_t(l)];
+            QVERIFY2((debut < 0) == (fin < 0), qPrintable(QString::number(l)));
+            for (int i = 0; i < int(words_.size()); ++i) {
+                const bool dansBloc = debut >= 0 && i >= debut && i <= fin;
+                QVERIFY2(dansBloc == (words_.at(i).size() == l), qPrintable(words_.at(i)));
+            }
+        }
+        QCOMPARE(b.debut[4], -1);
+        QCOMPARE(b.fin[7], -1);
 
         const BlocsLongueur vide = CalculeBlocsLongueur({});
         for (int l = 0; l <= 12; ++l) {

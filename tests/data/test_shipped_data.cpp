@@ -1,5 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 // Invariants of the shipped resources, and the figures DataCounts.h states about them.
+#include "common/Module.h"
+#include "common/Paths.h"
 #include "common/TextHelpers.h"
 #include "data/DataCounts.h"
 #include "data/Resources.h"
@@ -33,7 +35,7 @@ private slots:
         ChargeListeAna(data_);
         for (char16_t l = u'A'; l <= u'Z'; ++l)
             ChargeLettreSyno(data_, QChar(l));
-        QFile f(QStringLiteral(LEXIPARC_SOURCE_DIR "/resources/definitions1.20.ret"));
+        QFile f(fichierDefinitions(QStringLiteral(LEXIPARC_SOURCE_DIR "/resources/"), QLatin1String(kVersionText)));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         // Every line ends with CR LF, the last one too: the reader takes a last line without

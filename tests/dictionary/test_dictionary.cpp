@@ -1,5 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 // The definitions file reader and the dictionary lookup, on small files.
+#include "common/Module.h"
+#include "common/Paths.h"
 #include "common/RuntimeError.h"
 #include "common/TextHelpers.h"
 #include "data/DataCounts.h"
@@ -655,7 +657,8 @@ private slots:
     // ---- the shipped definitions file ----
     void shippedDefinitions()
     {
-        const QString path = QStringLiteral(LEXIPARC_SOURCE_DIR "/resources/definitions1.20.ret");
+        const QString path = fichierDefinitions(QStringLiteral(LEXIPARC_SOURCE_DIR "/resources/"),
+                                                QLatin1String(kVersionText));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = splitRecords(f.readAll());

@@ -551,18 +551,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         QVERIFY(mdi.CmdDico->isEnabled() && mdi.CmdScrabble->isEnabled());
         QTest::mouseClick(mdi.CmdDico, Qt::LeftButton);
-        auto* dico = qobject_cast<Frm10Dico*>(mdi.fenetre(FabriqueFrm10Dico));
+        auto* dico = mdi.fenetre<Frm10Dico>();
         QVERIFY(dico);
         auto* sub = qobject_cast<QMdiSubWindow*>(dico->parentWidget());
         QVERIFY(sub);
         QCOMPARE(sub->windowTitle(), QStringLiteral("Le dictionnaire"));
         QCOMPARE(sub->pos(), QPoint(40, 40));
         QTest::mouseClick(mdi.CmdScrabble, Qt::LeftButton);
-        auto* scrabble = qobject_cast<Frm15Scrabble*>(mdi.fenetre(FabriqueFrm15Scrabble));
+        auto* scrabble = mdi.fenetre<Frm15Scrabble>();
         QVERIFY(scrabble);
         QCOMPARE(scrabble->parentWidget()->pos(), QPoint(80, 80));
         QTest::mouseClick(mdi.CmdDico, Qt::LeftButton);
-        QCOMPARE(mdi.fenetre(FabriqueFrm10Dico), dico);
+        QCOMPARE(mdi.fenetre<Frm10Dico>(), dico);
         QCOMPARE(mdi.zone()->activeSubWindow(), sub);
         QTRY_VERIFY(dico->TxtCtrl->hasFocus());
     }

@@ -127,14 +127,14 @@ private slots:
         ctx_.mdi = &mdi;
         QVERIFY(mdi.CmdAp->isEnabled());
         QTest::mouseClick(mdi.CmdAp, Qt::LeftButton);
-        auto* f = qobject_cast<Frm16Approchant*>(mdi.fenetre(FabriqueFrm16Approchant));
+        auto* f = mdi.fenetre<Frm16Approchant>();
         QVERIFY(f);
         QCOMPARE(mdi.zone()->subWindowList().size(), 1);
         QCOMPARE(mdi.zone()->subWindowList().at(0)->pos(), QPoint(1200 / 15, 1200 / 15));
         QTest::mouseClick(mdi.CmdAp, Qt::LeftButton);
         QCOMPARE(mdi.zone()->subWindowList().size(), 1);
         mdi.zone()->closeAllSubWindows();
-        QTRY_VERIFY(!mdi.fenetre(FabriqueFrm16Approchant));
+        QTRY_VERIFY(!mdi.fenetre<Frm16Approchant>());
         ctx_.mdi = nullptr;
     }
 

@@ -466,7 +466,7 @@ private slots:
             mdi->show();
             QVERIFY(QTest::qWaitForWindowActive(mdi.get()));
             mdi->CmdCodPos->click();
-            w = qobject_cast<Frm14CD*>(mdi->fenetre(FabriqueFrm14CD));
+            w = mdi->fenetre<Frm14CD>();
             QVERIFY(w);
             QTRY_VERIFY(!w->TimCP->isActive() && !w->TimNom->isActive());
         }
@@ -513,7 +513,7 @@ private slots:
         mdi.show();
         QVERIFY(mdi.CmdCodPos->isEnabled());
         mdi.CmdCodPos->click();
-        auto* cd = qobject_cast<Frm14CD*>(mdi.fenetre(FabriqueFrm14CD));
+        auto* cd = mdi.fenetre<Frm14CD>();
         QVERIFY(cd);
         auto* sub = qobject_cast<QMdiSubWindow*>(cd->parentWidget());
         QVERIFY(sub);

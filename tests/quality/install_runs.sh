@@ -4,11 +4,12 @@
 # file lies, and still be running after its start-up and loading.
 set -euo pipefail
 build="$1"
+version="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 dir="$prefix/lib/lexiparc"
-for f in lexiparc definitions1.20.ret LICENSE NOTICE.md; do
+for f in lexiparc "definitions$version.ret" LICENSE NOTICE.md; do
   [ -e "$dir/$f" ] || { echo "missing from the install: $f"; exit 1; }
 done
 [ -f "$prefix/share/applications/lexiparc.desktop" ] || { echo "no desktop entry"; exit 1; }

@@ -1,7 +1,8 @@
 // Lexiparc — GPL-3.0-or-later.
 // Draws the main frame with the dictionary and synonym windows open into a PNG, for the
 // README: lexiparc-screenshot FILE.png (run it offscreen or under a virtual display).
-#include "app/Fabriques.h"
+#include "WindowFixture.h"
+
 #include "app/MDI.h"
 #include "common/Polices.h"
 #include "data/Resources.h"
@@ -22,13 +23,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     installePolices();
-    Module module;
-    initialiseModule(module, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-    module.VersionProg = QStringLiteral("1.20");
-    module.OptChargeAnag = 1;
-    module.OptChargeSyno = 1;
-    module.OptCouleurMDI = QStringLiteral("&HFFFFFF");
-    module.OptCouleurBar = QStringLiteral("&HE0E0E0");
+    Module module = startModule();
     WordData words;
     ChargeDico(words);
     words.SynoLoaded = 1;
@@ -40,12 +35,12 @@ int main(int argc, char* argv[])
     MDI mdi(ctx);
     mdi.show();
     QTest::qWait(300);
-    auto* dico = qobject_cast<Frm10Dico*>(mdi.OuvreOutil(FabriqueFrm10Dico));
+    auto* dico = mdi.OuvreOutil<Frm10Dico>();
     QTest::qWait(300);
     dico->TxtCtrl->setText(QStringLiteral("ABRICOT"));
     dico->CmdCtrl->click();
     QTest::qWait(800);
-    auto* syno = qobject_cast<Frm12Syno*>(mdi.OuvreOutil(FabriqueFrm12Syno));
+    auto* syno = mdi.OuvreOutil<Frm12Syno>();
     QTest::qWait(800);
     // Side by side rather than in cascade, so that both show.
     QWidget* frame = syno->parentWidget();

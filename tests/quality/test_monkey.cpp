@@ -1,6 +1,8 @@
 // Lexiparc — GPL-3.0-or-later.
 // Opens every window of the tool bar and sends it random keys and clicks: nothing may crash
 // or hang, and the main frame must still answer afterwards.
+#include "WindowFixture.h"
+
 #include "app/MDI.h"
 #include "data/Resources.h"
 #include "platform/FakePlatform.h"
@@ -24,12 +26,7 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase()
     {
-        initialiseModule(module_, QStringLiteral(LEXIPARC_SOURCE_DIR "/resources"), QStringLiteral("1.20"));
-        module_.VersionProg = QStringLiteral("1.20");
-        module_.OptChargeAnag = 1;
-        module_.OptChargeSyno = 1;
-        module_.OptCouleurMDI = QStringLiteral("&HFFFFFF");
-        module_.OptCouleurBar = QStringLiteral("&HE0E0E0");
+        module_ = startModule();
         ChargeDico(words_);
         words_.AnaLoaded = 1;
         ChargeListeAna(words_);

@@ -6,6 +6,7 @@
 
 #include "app/MDI.h"
 #include "data/EmbeddedData.h"
+#include "tools/dictionary/Frm10Dico.h"
 #include "tools/synonyms/Frm12Syno.h"
 
 #include <QComboBox>
@@ -318,7 +319,7 @@ private slots:
         if (dicoOpen)
             QTest::mouseClick(mdi.CmdDico, Qt::LeftButton);
         QTest::mouseClick(mdi.CmdSyno, Qt::LeftButton);
-        auto* syno = qobject_cast<Frm12Syno*>(mdi.fenetre(FabriqueFrm12Syno));
+        auto* syno = mdi.fenetre<Frm12Syno>();
         QVERIFY(syno);
         QTRY_COMPARE(syno->Cbo2->currentText(), QStringLiteral("à "));
         QTest::keyClicks(syno->Cbo2->lineEdit(), QStringLiteral("eau"));
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(mdi.zone()->activeSubWindow()->widget(), syno);
 
         QTest::mouseClick(mdi.CmdDico, Qt::LeftButton);
-        QWidget* dico = mdi.fenetre(FabriqueFrm10Dico);
+        QWidget* dico = mdi.fenetre<Frm10Dico>();
         QVERIFY(dico);
         QCOMPARE(mdi.zone()->activeSubWindow()->widget(), dico);
         QVERIFY(!syno->TimLst->isActive());
@@ -354,14 +355,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTRY_VERIFY(!mdi.TimDem->isActive());
         QTest::mouseClick(mdi.CmdSyno, Qt::LeftButton);
-        auto* syno = qobject_cast<Frm12Syno*>(mdi.fenetre(FabriqueFrm12Syno));
+        auto* syno = mdi.fenetre<Frm12Syno>();
         QVERIFY(syno);
         QTRY_COMPARE(syno->Cbo2->currentText(), QStringLiteral("à "));
         QTest::mouseClick(syno->Lst->viewport(), Qt::LeftButton, {},
                           syno->Lst->visualItemRect(syno->Lst->item(1)).center());
         QTRY_VERIFY(syno->TimLst->isActive());
         QTest::mouseClick(mdi.CmdDico, Qt::LeftButton);
-        QWidget* dico = mdi.fenetre(FabriqueFrm10Dico);
+        QWidget* dico = mdi.fenetre<Frm10Dico>();
         QVERIFY(dico);
         QTRY_COMPARE(syno->Lbl4->text(), QStringLiteral("Un synonyme pour ''à cause''."));
         QTest::qWait(50);

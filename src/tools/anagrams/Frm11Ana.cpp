@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/anagrams/Frm11Ana.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTime>
@@ -38,23 +38,8 @@ constexpr std::array<int, 13> kLargeurColonne{0, 0, 40, 50, 52, 59, 66, 73, 81, 
 const QString kLettresAdmises = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz?");
 const QString kLettresObligatoires = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// The tick box of the joker option: empty, or the tick drawn over it.
-QPixmap dessinCoche(bool coche)
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (!coche) {
-        g.setPen(QPen(Qt::black, 1));
-        g.setBrush(Qt::white);
-        g.drawRect(1, 1, 13, 13);
-    } else {
-        g.setPen(QPen(QColor(0, 128, 0), 2.5));
-        g.drawPolyline(QPolygonF({QPointF(3.5, 8), QPointF(6.5, 11.5), QPointF(12.5, 3.5)}));
-    }
-    return p;
-}
+// The tick box of the joker option.
+const FormeCoche kCoche{QRectF(1, 1, 13, 13), QColor(0, 128, 0), 2.5, QPointF(12.5, 3.5)};
 }
 
 Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
@@ -83,7 +68,7 @@ Frm11Ana::Frm11Ana(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx
     for (int i = 0; i < 2; ++i) {
         ImgCochA[size_t(i)] = nomme(new QLabel(this), QStringLiteral("ImgCochA(%1)").arg(i));
         ImgCochA[size_t(i)]->setGeometry(20, 62, 16, 16);
-        ImgCochA[size_t(i)]->setPixmap(dessinCoche(i == 1));
+        ImgCochA[size_t(i)]->setPixmap(dessineCoche(i == 1, kCoche));
         ImgCochA[size_t(i)]->setCursor(Qt::PointingHandCursor);
         ImgCochA[size_t(i)]->installEventFilter(this);
     }
@@ -327,9 +312,7 @@ void Frm11Ana::ImgCochA_Click(int Index)
     Module& m = ctx_.module;
     if (Index == 0) {
         if (TxtCh->text().size() >= kMaxLettresAna) {
-            m.MsgTexte = messageJokerImpossible(m.SautLigne);
-            m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                    Platform::Buttons::Ok);
+            afficheMessage(ctx_, this, messageJokerImpossible(m.SautLigne), Platform::Icon::Information);
             return;
         }
         ImgCochA[1]->show();
@@ -350,18 +333,14 @@ void Frm11Ana::CmdCh_Click()
 {
     Module& m = ctx_.module;
     if (!ctx_.words.Anagrammes.built()) {
-        m.MsgTexte = messageBaseNonChargee(m.SautLigne);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, messageBaseNonChargee(m.SautLigne), Platform::Icon::Information);
         TxtCh->setFocus();
         return;
     }
     const QString texte = TxtCh->text();
     if (texte.contains(u'?') && texte.size() > 11) {
-        m.MsgTexte = messageRechercheLente(m.SautLigne);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::YesNo, 2);
-        if (m.MsgReponse == Platform::No) {
+        if (afficheMessage(ctx_, this, messageRechercheLente(m.SautLigne), Platform::Icon::Exclamation,
+                           Platform::Buttons::YesNo, 2) == Platform::No) {
             LblInfo->clear();
             TxtCh->setFocus();
             return;
@@ -392,10 +371,7 @@ void Frm11Ana::TimCherche_Timer()
         cles_ = std::make_unique<ClesAnagrammes>(index);
     const ResultatAnagrammes r = ChercheAnagrammesTousMots(index, s, mini, Text5->text(), cles_.get());
     if (r.tropDeJokers) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QString::fromUtf16(kTexteUnSeulJoker);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteUnSeulJoker), Platform::Icon::Exclamation);
         setEnabled(true);
         for (int k = 2; k <= kMaxLettresAna; ++k)
             couleurFond(Lst[size_t(k)], kGrisClair);

@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/crossword/Frm13MotCroix.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -22,51 +23,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-// Key codes of the key-down handling.
-constexpr int kToucheGauche = 37;
-constexpr int kToucheDroite = 39;
-
 constexpr int kX0 = 96, kPasCase = 40, kYCases = 14;
 
-// The tick box of the auto-advance option: the empty box, or the tick alone drawn over it.
-QPixmap dessineCoche(bool tick)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (tick) {
-        p.setPen(QPen(QColor(0, 0, 128), 2.2));
-        p.drawPolyline(QPolygonF({QPointF(3.5, 8), QPointF(6.5, 11.5), QPointF(12.5, 4)}));
-    } else {
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(0.5, 0.5, 15, 15));
-    }
-    return pm;
-}
+// The tick box of the auto-advance option.
+const FormeCoche kCoche{QRectF(0.5, 0.5, 15, 15), QColor(0, 0, 128), 2.2, QPointF(12.5, 4)};
 
-int codeTouche(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Left: return kToucheGauche;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return kToucheDroite;
-    case Qt::Key_Down: return 40;
-    default: return e->key() < 0x100 ? e->key() : 0;
-    }
-}
-
-int etatMaj(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 }
 
 // While the window's widgets are destroyed, their signals must no longer reach it.
@@ -183,7 +149,7 @@ Frm13MotCroix::Frm13MotCroix(AppContext& ctx, QWidget* parent)
         auto* img = new QLabel(this);
         img->setObjectName(QStringLiteral("ImgCochA_%1").arg(k));
         img->setGeometry(xt, 316, 16, 16);
-        img->setPixmap(dessineCoche(k == 1));
+        img->setPixmap(dessineCoche(k == 1, kCoche));
         img->setCursor(Qt::PointingHandCursor);
         img->installEventFilter(this);
         ImgCochA[size_t(k)] = img;
@@ -254,7 +220,7 @@ void Frm13MotCroix::CboLMot_Click()
         metCouleurCase(i, active);
     }
     donneFocus(1);
-    LongueurMot = float(l);
+    LongueurMot = l;
 }
 
 void Frm13MotCroix::metCouleurCase(int i, bool active)
@@ -302,7 +268,7 @@ void Frm13MotCroix::TxtS_Change(int Index)
     metCouleurTexte(Index);
 
     bool connu = false;
-    for (int i = 1; i <= int(LongueurMot) && i <= 12; ++i)
+    for (int i = 1; i <= LongueurMot && i <= 12; ++i)
         if (TxtS[size_t(i)]->text() != u'?')
             connu = true;
     CmdRech1->setEnabled(connu);
@@ -329,19 +295,17 @@ QString Frm13MotCroix::StringChange(QString& Sg1Autorise)
 
 void Frm13MotCroix::messageInvalide()
 {
-    Module& m = ctx_.module;
-    m.MsgTexte = QString::fromUtf16(kTexteCaracteresAutorises);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, QString::fromUtf16(kTexteCaracteresAutorises), Platform::Icon::None);
 }
 
-void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, int /*Shift*/)
+void Frm13MotCroix::TxtS_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers /*Shift*/)
 {
     MsgDejaVu = 0;
-    if (KeyCode == kToucheGauche)
+    if (KeyCode == Qt::Key_Left)
         donneFocus(Index - 1);
-    else if (KeyCode == kToucheDroite)
+    else if (KeyCode == Qt::Key_Right)
         donneFocus(Index + 1);
-    else if (KeyCode >= 65 && KeyCode <= 90 && !ImgCochA[1]->isHidden())
+    else if (KeyCode >= Qt::Key_A && KeyCode <= Qt::Key_Z && !ImgCochA[1]->isHidden())
         donneFocus(Index + 1);
 }
 
@@ -382,10 +346,7 @@ void Frm13MotCroix::LstRech1_Click()
     ctx_.platform.clearClipboard();
     ctx_.platform.setClipboardText(item ? item->text() : QString());
     if (PremiereCopie == 1) {
-        Module& m = ctx_.module;
-        m.MsgTexte = QString::fromUtf16(kTexteMotCopie);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, QString::fromUtf16(kTexteMotCopie), Platform::Icon::Information);
         PremiereCopie = 0;
     }
 }
@@ -417,11 +378,11 @@ void Frm13MotCroix::CmdRech1_Click()
         }
     };
     etape([&] { CmdRech1->setEnabled(false); });
-    etape([&] { LongueurMot = float(CboLMot->currentText().toInt()); });
+    etape([&] { LongueurMot = CboLMot->currentText().toInt(); });
     int jokers = 0;
-    etape([&] { jokers = CompteJokers(textesCases(), int(LongueurMot)); });
+    etape([&] { jokers = CompteJokers(textesCases(), LongueurMot); });
     etape([&] {
-        if (jokers > LimiteJokers(int(LongueurMot)))
+        if (jokers > LimiteJokers(LongueurMot))
             SubTropEtoile();
     });
     etape([&] {
@@ -442,7 +403,7 @@ void Frm13MotCroix::TimRech1_Timer()
     TimRech1->stop();
     LstRech1->clear();
     try {
-        const QString motif = MotifDesCases(textesCases(), int(LongueurMot));
+        const QString motif = MotifDesCases(textesCases(), LongueurMot);
         WordData& w = ctx_.words;
         // Without the anagram data loaded at start, the list is read here (not its index).
         if (w.AnaWords.isEmpty())
@@ -491,7 +452,7 @@ bool Frm13MotCroix::eventFilter(QObject* watched, QEvent* event)
             auto* k = static_cast<QKeyEvent*>(event);
             focusDiffere_ = true;
             focusApresTouche_ = 0;
-            TxtS_KeyDown(i, codeTouche(k), etatMaj(k->modifiers()));
+            TxtS_KeyDown(i, k->key(), k->modifiers());
             focusDiffere_ = false;
             if (focusApresTouche_ != 0) {
                 const int cible = focusApresTouche_;

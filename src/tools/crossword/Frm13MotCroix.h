@@ -44,7 +44,7 @@ public:
     QTimer* TimDeb = nullptr;
     QTimer* TimRech1 = nullptr;
 
-    float LongueurMot = 0;
+    int LongueurMot = 0;
     std::uint8_t TropJokers = 0;
 
 public slots:
@@ -53,7 +53,7 @@ public slots:
     void CboLMot_Click();
     void TxtS_GotFocus(int Index);
     void TxtS_Change(int Index);
-    void TxtS_KeyDown(int Index, int KeyCode, int Shift);
+    void TxtS_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
     void ImgCochA_Click(int Index);
     void LstRech1_Click();
     void CmdRech1_Click();

@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/FenetreRechercheMot.h"
 
+#include "common/AfficheMessage.h"
 #include "common/BoutonParDefaut.h"
 #include "common/Cascade.h"
 #include "common/Colors.h"
@@ -162,9 +163,7 @@ void FenetreRechercheMot::signaleFichier(const ResultatDico& r)
     const QString texte = messageLecture(r, m.SautLigne);
     if (texte.isEmpty())
         return;
-    m.MsgTexte = texte;
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                            Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, texte, Platform::Icon::Information);
 }
 
 void FenetreRechercheMot::finRecherche()
@@ -193,9 +192,7 @@ void FenetreRechercheMot::TimCligno_Timer()
 void FenetreRechercheMot::ImfInfo_Click()
 {
     Module& m = ctx_.module;
-    m.MsgTexte = messageNonAdmis(motRecherche_, m.SautLigne);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                            Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, messageNonAdmis(motRecherche_, m.SautLigne), Platform::Icon::Information);
 }
 
 bool FenetreRechercheMot::eventFilter(QObject* watched, QEvent* event)

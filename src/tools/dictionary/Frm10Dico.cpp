@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/dictionary/Frm10Dico.h"
 
+#include "common/AfficheMessage.h"
 #include "common/CadreFenetre.h"
 #include "common/Colors.h"
 #include "common/Controles.h"
@@ -171,9 +172,7 @@ void Frm10Dico::CmdCop_Click()
     ctx_.platform.setClipboardText(texteCopie(LblDef1->text(), LblDef2->text(), LblDef3->text(), m.SautLigne));
     if (PremiereCopie) {
         PremiereCopie = false;
-        m.MsgTexte = TexteDico::CopieFaite;
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, TexteDico::CopieFaite, Platform::Icon::Information);
     }
 }
 

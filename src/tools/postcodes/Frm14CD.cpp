@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/postcodes/Frm14CD.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cadre.h"
 #include "common/CadreFenetre.h"
 #include "common/Cascade.h"
@@ -201,9 +202,7 @@ void Frm14CD::chargeListe(bool nom)
         // the window stays usable with what it holds.
         Module& m = ctx_.module;
         m.ErrNumero = e.number();
-        m.MsgTexte = e.description();
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Critical,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, e.description(), Platform::Icon::Critical);
     }
 }
 
@@ -331,9 +330,7 @@ void Frm14CD::TxtCherche_Change()
 
 void Frm14CD::messageRefus(char32_t c)
 {
-    Module& m = ctx_.module;
-    m.MsgTexte = messageCaractereRefuse(c);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, messageCaractereRefuse(c), Platform::Icon::None);
 }
 
 void Frm14CD::TxtMiroir_Change()
@@ -378,8 +375,7 @@ void Frm14CD::CmdCopier_Click()
     const QString texte = texteCopie(detailAffiche(), m.SautLigne);
     ctx_.platform.clearClipboard();
     ctx_.platform.setClipboardText(texte);
-    m.MsgTexte = messageCopieDonnees(texte, m.SautLigne);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, messageCopieDonnees(texte, m.SautLigne), Platform::Icon::None);
 }
 
 void Frm14CD::ImgCopyTrue_Click()
@@ -388,8 +384,7 @@ void Frm14CD::ImgCopyTrue_Click()
     const QString texte = LblDetail[DetCommune]->text();
     ctx_.platform.clearClipboard();
     ctx_.platform.setClipboardText(texte);
-    m.MsgTexte = messageCopieNom(texte, m.SautLigne);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::None, Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, messageCopieNom(texte, m.SautLigne), Platform::Icon::None);
 }
 
 void Frm14CD::CmdExterne_Click()
@@ -407,9 +402,7 @@ void Frm14CD::CmdGoogleMap_Click()
     if (fichier.isEmpty()) {
         // Without the file the browser cannot be looked for: that is no missing browser.
         Module& m = ctx_.module;
-        m.MsgTexte = messageFichierNavigateur(dossier, m.SautLigne);
-        m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Exclamation,
-                                                Platform::Buttons::Ok);
+        afficheMessage(ctx_, this, messageFichierNavigateur(dossier, m.SautLigne), Platform::Icon::Exclamation);
         return;
     }
     const QString programme = ctx_.platform.findExecutable(fichier).trimmed();

@@ -1,6 +1,7 @@
 // Lexiparc — GPL-3.0-or-later.
 #include "tools/synonyms/Frm12Syno.h"
 
+#include "common/AfficheMessage.h"
 #include "common/Cascade.h"
 #include "common/Controles.h"
 #include "common/FocusClavier.h"
@@ -358,10 +359,9 @@ void Frm12Syno::TxtMiroir_Change()
 void Frm12Syno::CmdInfo_Click()
 {
     Module& m = ctx_.module;
-    m.MsgTexte = texteAideSynonymes(m.SautLigne);
+    const QString texte = texteAideSynonymes(m.SautLigne);
     Cbo2->setFocus();
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                            Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, texte, Platform::Icon::Information);
 }
 
 void Frm12Syno::LstS_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
@@ -375,9 +375,7 @@ void Frm12Syno::MnuCop2_Click()
     Module& m = ctx_.module;
     ctx_.platform.clearClipboard();
     ctx_.platform.setClipboardText(texteCopieSynonymes(Cbo2->currentText(), lignesDe(LstS), m.SautLigne));
-    m.MsgTexte = QString::fromUtf16(kTexteListeCopiee);
-    m.MsgReponse = ctx_.platform.messageBox(this, m.MsgTexte, m.MsgTitre, Platform::Icon::Information,
-                                            Platform::Buttons::Ok);
+    afficheMessage(ctx_, this, QString::fromUtf16(kTexteListeCopiee), Platform::Icon::Information);
 }
 
 bool Frm12Syno::eventFilter(QObject* watched, QEvent* event)
