@@ -383,13 +383,19 @@ def _accents(text):
     return sum(1 for ch in text if ord(ch) > 127)
 
 
-def build_littre(paths, log, rules_by_sense=None, synonyms=None):
+def read_littre(paths):
+    """The Littré's index entries (headword, text, where), read once."""
+    return list(littre.read_entries(paths["littre_idx"], paths["littre_dict"], with_offsets=True))
+
+
+def build_littre(paths, log, rules_by_sense=None, synonyms=None, entries=None):
     """Folded headword -> [(headword as written, lower case; first sense)].
     The index also lists headwords without their accents as aliases of the
     accented entry (same text): an alias is given the accented spelling.
-    An index entry that points at another word's article is left out."""
-    entries = list(littre.read_entries(paths["littre_idx"], paths["littre_dict"],
-                                       with_offsets=True))
+    An index entry that points at another word's article is left out.
+    `entries`: the entries already read (read_littre), else they are read."""
+    if entries is None:
+        entries = read_littre(paths)
     return index_littre_entries(entries, log, rules_by_sense, synonyms)
 
 
@@ -956,11 +962,11 @@ def main(argv=None):
 
     syn_records, syn_by_key, syn_heads = build_synonyms(paths, log)
     rules_by_sense = {}
-    littre_index = build_littre(paths, log, rules_by_sense, syn_by_key)
+    littre_entries = read_littre(paths)
+    littre_index = build_littre(paths, log, rules_by_sense, syn_by_key, littre_entries)
     readings = frequency.Readings()
     words = build_words(paths, log, known_words=set(littre_index) | syn_heads, readings=readings)
-    corpus = frequency.Corpus.from_entries(
-        littre.read_entries(paths["littre_idx"], paths["littre_dict"], with_offsets=True))
+    corpus = frequency.Corpus.from_entries(littre_entries)
     add_littre_words(words, readings, littre_index)
     readings.estimate(corpus)
     attach_uses(words, readings)
